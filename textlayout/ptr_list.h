@@ -1,0 +1,48 @@
+#pragma once
+// A ring list of untyped pointers. The list owns its nodes, never its items. There is no tail
+// pointer: the last node points back to the first, so appending, prepending and removing the
+// first item all take constant time. Insert and remove move items between nodes instead of
+// relinking them, so a node may hold a different item after the list changes.
+
+struct PtrListNode {
+  void* item;
+  PtrListNode* next;
+};
+
+class PtrList {
+public:
+  PtrList() = default;
+  ~PtrList();
+  PtrList(const PtrList&) = delete;
+  PtrList& operator=(const PtrList&) = delete;
+
+  // With a node: places item before the item that node holds. With null: places it last.
+  // Returns the node that now holds item.
+  PtrListNode* insert(PtrListNode* node, void* item);
+  // Removes the item that node holds. Returns the node that now holds the item that followed
+  // it, or null when the list has become empty.
+  PtrListNode* remove(PtrListNode* node);
+  // Removes every item; the items themselves are not touched.
+  void clear();
+
+  int count() const { return count_; }
+  PtrListNode* first() const { return first_; }
+
+private:
+  int count_ = 0;
+  PtrListNode* first_ = nullptr;
+};
+
+class PtrListIterator {
+public:
+  explicit PtrListIterator(const PtrList& list) : list_(&list), current_(list.first()) {}
+
+  bool valid() const { return current_ != nullptr; }
+  void* item() const { return current_->item; }
+  void next();
+  void restart() { current_ = list_->first(); }
+
+private:
+  const PtrList* list_;
+  PtrListNode* current_;
+};
