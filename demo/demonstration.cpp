@@ -1,1 +1,71 @@
-// placeholder
+#include "demo/demonstration.h"
+
+#include "demo/line_output.h"
+#include "demo/sections.h"
+#include "scalar/platform.h"
+#include "vector/tensor.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+// A header is an empty line, the title, and a rule of "=" exactly as long as the title.
+void writeHeader(std::ostream& out, const char* title) {
+  out << "\n" << title << "\n" << std::string(std::strlen(title), '=') << "\n";
+}
+
+const char* const tensorTitle = "And at the end just 10-dimensional Kroneker's tensor";
+
+void showKroneckerTensor(std::ostream& out) {
+  const auto buffer = std::make_unique_for_overwrite<char[]>(outputBufferSize);
+  const Tensor<float, 2, 10> tensor(1.0f);
+  TextBox root;
+  appendValue(root, tensor);
+  writeLine(out, buffer.get(), root, "");
+  out << "\n" << std::string(std::strlen(tensorTitle), '=') << "\n";
+  out << "Note:\n";
+  out << "   You can redirect output using e.g.:\n\n";
+  out << "       ordavine >ordavine.txt\n";
+}
+}  // namespace
+
+void runDemonstration(std::ostream& out) {
+  out << "Demo programm to show capabilities of recursive Vector/Matrix/Tensor templates\n";
+  out << "I have tried to use different combinations of functions and template arguments\n\n";
+
+  writeHeader(out, "Let us start Vector<double>");
+  showBraArithmetic(out);
+
+  writeHeader(out, "We can use as underlying class also standard complex class...");
+  showKetArithmetic(out);
+
+  writeHeader(out, "...Or our own Fraction<long>");
+  {
+    Matrix<Fraction<Long>, 3, 5> m;
+    showVectorMatrixProducts(m, out);
+  }
+
+  writeHeader(out, "Now we proceed with standard bcd class");
+  {
+    Matrix<bcd, 7, 7> m;
+    showEquationSolution(m, out);
+  }
+
+  writeHeader(out, "Or we use something exotic like Matrix<Fraction<long>,3,3> (!)");
+  {
+    Matrix<Matrix<Fraction<Long>, 2, 2>, 3, 3> m;
+    showMatrixInverse(m, out);
+  }
+
+  writeHeader(out, tensorTitle);
+  out << "\n";
+  showKroneckerTensor(out);
+}
+
+int finishOutput(std::ostream& out, std::ostream& err) {
+  out.flush();
+  if (out) return 0;
+  err << programName << ": cannot write standard output\n";
+  return 1;
+}

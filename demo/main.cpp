@@ -1,1 +1,10 @@
-int main() { return 0; }
+#include "demo/demonstration.h"
+#include "scalar/random.h"
+
+#include <iostream>
+
+int main() {
+  seedRandomFromClock();
+  runDemonstration(std::cout);
+  return finishOutput(std::cout, std::cerr);
+}

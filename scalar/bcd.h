@@ -1,20 +1,39 @@
 #pragma once
-// bcd: a decimal floating-point number, held as a decimal coefficient of at most 18
-// significant digits and a power-of-ten exponent, so every bcd survives a round trip through
-// long double unchanged. Arithmetic goes through long double: each result is rounded once.
-// (Interface draft; the implementation fills in the representation.)
+// bcd: a decimal floating-point number, ±coefficient × 10^exponent, or an infinity or NaN.
+// Precision: 18 significant decimal digits, few enough that every bcd survives a round trip
+// through long double (64-bit significand) unchanged.
+// Conversion from long double rounds once, from the exact binary value, half away from zero;
+// conversion back gives the nearest long double (ties to even). Arithmetic goes through long
+// double, so each result is rounded once.
+
+#include <cstdint>
 
 class bcd {
 public:
+  enum class Kind : std::uint8_t { finite, infinite, nan };
+
   // Every decimal count at or above this keeps the full precision of the type.
   static constexpr int fullPrecision = 5000;
+  static constexpr int maxDigits = 18;
 
-  bcd();               // zero
+  bcd() = default;     // zero
   bcd(int value);      // exact; implicit, so bcd(0) and bcd(1) are the type's zero and one
-  bcd(long double value, int places);  // nearest value with at most `places` decimals
 
-  long double toLongDouble() const;  // the nearest long double
+  // The nearest value with at most `places` digits after the decimal point and at most
+  // maxDigits significant digits, whichever is coarser; ties round away from zero. A negative
+  // count rounds to tens, hundreds and so on. Zero keeps its sign, and so does a value that
+  // rounds to zero; an infinity or NaN is kept as such, with its sign.
+  bcd(long double value, int places);
+
+  long double toLongDouble() const;  // the nearest long double; infinity beyond the range
   explicit operator long double() const { return toLongDouble(); }
+
+  // The representation. A finite value is ±coefficient() × 10^exponent(), with no trailing
+  // zeros in the coefficient and exponent 0 for zero, so equal values are held alike.
+  Kind kind() const { return kind_; }
+  bool negative() const { return negative_; }
+  std::uint64_t coefficient() const { return coefficient_; }
+  std::int32_t exponent() const { return exponent_; }
 
   friend bcd operator+(const bcd& a, const bcd& b);
   friend bcd operator-(const bcd& a, const bcd& b);
@@ -22,4 +41,12 @@ public:
   friend bcd operator/(const bcd& a, const bcd& b);
   friend bcd operator-(const bcd& a);  // exact: flips the sign
   friend bool operator==(const bcd& a, const bcd& b);  // compares the long double values
+
+private:
+  bcd(bool negative, std::uint64_t coefficient, std::int32_t exponent);  // drops trailing zeros
+
+  std::uint64_t coefficient_ = 0;  // below 10^maxDigits
+  std::int32_t exponent_ = 0;
+  bool negative_ = false;
+  Kind kind_ = Kind::finite;
 };

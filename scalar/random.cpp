@@ -1,1 +1,63 @@
-// placeholder
+#include "scalar/random.h"
+
+#include <ctime>
+#include <random>
+
+namespace {
+// The 32-bit Mersenne Twister (MT19937): well known, and every output bit, the low ones
+// included, is equidistributed, which the 32-bit platform's `r mod n` relies on.
+std::mt19937 generator;
+std::uint64_t draws = 0;
+
+// A draw of the platform's width: 31 bits on the 32-bit platform, 15 on the 16-bit one.
+std::uint32_t draw() {
+  ++draws;
+  return static_cast<std::uint32_t>(generator()) >> (32 - randomDrawBits);
+}
+
+// (randomInt(9) - 4) / (randomInt(4) + 1): the numerator is drawn first.
+template <class Real>
+Real randomQuotient() {
+  const int numerator = randomInt(9) - 4;
+  const int denominator = randomInt(4) + 1;
+  return static_cast<Real>(numerator) / static_cast<Real>(denominator);
+}
+}  // namespace
+
+void seedRandom(PlainUnsigned seed) {
+  generator.seed(seed);
+  draws = 0;
+}
+
+void seedRandomFromClock() { seedRandom(static_cast<PlainUnsigned>(std::time(nullptr))); }
+
+int randomInt(int n) {
+  const std::uint32_t r = draw();
+  if constexpr (sixteenBitPlatform) {
+    // floor(r * n / 32768) in 32-bit arithmetic: the draw scaled to the range.
+    return static_cast<int>(static_cast<std::int32_t>(r) * n / 32768);
+  } else {
+    return static_cast<int>(r % static_cast<std::uint32_t>(n));
+  }
+}
+
+std::uint64_t drawsSinceSeed() { return draws; }
+
+void randomize(double& x) { x = randomQuotient<double>(); }
+
+void randomize(complex& x) {
+  const double imaginary = randomQuotient<double>();
+  const double real = randomQuotient<double>();
+  x = complex(real, imaginary);
+}
+
+void randomize(Fraction<Long>& x) {
+  const Long n = randomInt(7) - 3;
+  const Long d = randomInt(3) + 1;
+  const Long g = gcd(n, d);
+  // Already in lowest terms with a positive denominator: set the fields directly.
+  x.numerator = n / g;
+  x.denominator = d / g;
+}
+
+void randomize(bcd& x) { x = bcd(randomQuotient<long double>(), bcd::fullPrecision); }

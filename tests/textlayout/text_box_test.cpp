@@ -1,1 +1,273 @@
-// placeholder
+#include "textlayout/text_box.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "support/allocation_counter.h"
+
+static_assert(!std::is_copy_constructible_v<TextBox>);
+static_assert(!std::is_copy_assignable_v<TextBox>);
+
+namespace {
+
+constexpr unsigned kBufferSize = 4096;
+
+// Renders box and checks that the result counts the characters before the NUL.
+std::string rendered(const TextBox& box) {
+  std::vector<char> buffer(kBufferSize, '#');
+  const int length = box.render(buffer.data(), kBufferSize);
+  EXPECT_EQ(static_cast<std::size_t>(length), std::strlen(buffer.data()));
+  return buffer.data();
+}
+
+TextBox* stackOf(std::initializer_list<const char*> texts, unsigned flags = TextBox::Vertical) {
+  auto* box = new TextBox(nullptr, flags);
+  for (const char* text : texts) box->appendText(text);
+  return box;
+}
+
+struct Size {
+  int width;
+  int height;
+  bool operator==(const Size&) const = default;
+};
+
+Size sizeOf(const TextBox& box) {
+  Size size{0, 0};
+  size.width = box.measure(&size.height);
+  return size;
+}
+
+// A horizontal box of the leaf "ab" and a vertical box of x, yyy and zz.
+void buildAbyyy(TextBox& line) {
+  line.appendText("ab").append(stackOf({"x", "yyy", "zz"}));
+}
+
+TEST(TextBoxRender, HorizontalBoxCentresAShortLeafBesideAStack) {
+  TextBox line;
+  buildAbyyy(line);
+  EXPECT_EQ(sizeOf(line), (Size{5, 3}));
+  EXPECT_EQ(rendered(line), "   x \n"
+                            "abyyy\n"
+                            "   zz\n");
+}
+
+TEST(TextBoxRender, VerticalBoxPutsItsTextFirst) {
+  TextBox box("title", TextBox::Vertical);
+  box.appendText("a").appendText("bcdefg");
+  EXPECT_EQ(sizeOf(box), (Size{6, 3}));
+  EXPECT_EQ(rendered(box), " title\n"
+                           "   a  \n"
+                           "bcdefg\n");
+}
+
+TEST(TextBoxRender, HorizontalBoxPutsItsTextFirst) {
+  TextBox box("ab");
+  box.append(stackOf({"x", "y", "z"}));
+  EXPECT_EQ(rendered(box), "  x\n"
+                           "aby\n"
+                           "  z\n");
+}
+
+TEST(TextBoxRender, OneLineItemBesideTwoLinesGoesOnTheLowerLine) {
+  TextBox line;
+  line.append(stackOf({"1", "2"})).appendText("+");
+  EXPECT_EQ(rendered(line), "1 \n"
+                            "2+\n");
+}
+
+TEST(TextBoxRender, EmptyBoxFitsAOneByteBuffer) {
+  TextBox box;
+  EXPECT_EQ(sizeOf(box), (Size{0, 0}));
+  char buffer = '#';
+  EXPECT_EQ(box.render(&buffer, 1), 0);
+  EXPECT_EQ(buffer, '\0');
+}
+
+TEST(TextBoxRender, ChildrenOfNoSizeMeasureNothing) {
+  TextBox box(nullptr, TextBox::Vertical);
+  box.append(new TextBox).append(new TextBox);
+  EXPECT_EQ(sizeOf(box), (Size{0, 0}));
+  EXPECT_EQ(rendered(box), "");
+}
+
+TEST(TextBoxRender, EmptyTextIsOneEmptyLine) {
+  TextBox leaf("");
+  EXPECT_EQ(sizeOf(leaf), (Size{0, 1}));
+  EXPECT_EQ(rendered(leaf), "\n");
+}
+
+TEST(TextBoxRender, LeafIgnoresItsFlags) {
+  for (unsigned flags = 0; flags < 8; ++flags) {
+    TextBox leaf("abc", flags);
+    EXPECT_EQ(rendered(leaf), "abc\n") << "flags " << flags;
+  }
+}
+
+// The alignment of a box places its own items across its stacking direction.
+struct AlignmentCase {
+  unsigned align;
+  const char* vertical;    // "abcd" over "x"
+  const char* horizontal;  // a stack of 1, 2, 3 beside "+"
+};
+
+const AlignmentCase kAlignmentCases[] = {
+    {TextBox::AlignCentre, "abcd\n  x \n", "1 \n2+\n3 \n"},
+    {TextBox::AlignStart, "abcd\nx   \n", "1+\n2 \n3 \n"},
+    {TextBox::AlignEnd, "abcd\n   x\n", "1 \n2 \n3+\n"},
+    {TextBox::AlignMask, "abcd\nx   \n", "1+\n2 \n3 \n"},  // both bits: as AlignStart
+};
+
+TEST(TextBoxRender, AlignmentInBothDirections) {
+  for (const AlignmentCase& c : kAlignmentCases) {
+    TextBox column(nullptr, TextBox::Vertical | c.align);
+    column.appendText("abcd").appendText("x");
+    EXPECT_EQ(rendered(column), c.vertical) << "align " << c.align;
+
+    TextBox line(nullptr, c.align);
+    line.append(stackOf({"1", "2", "3"})).appendText("+");
+    EXPECT_EQ(rendered(line), c.horizontal) << "align " << c.align;
+  }
+}
+
+TEST(TextBoxAlign, OffsetsBySpareSpace) {
+  struct Case {
+    unsigned flags;
+    int available, extent, offset;
+  };
+  const Case cases[] = {
+      {TextBox::AlignCentre, 4, 1, 2},  // odd spare: the extra cell goes first
+      {TextBox::AlignCentre, 5, 1, 2},
+      {TextBox::AlignCentre, 3, 3, 0},
+      {TextBox::AlignStart, 4, 1, 0},
+      {TextBox::AlignEnd, 4, 1, 3},
+      {TextBox::AlignMask, 4, 1, 0},
+      {TextBox::Vertical | TextBox::AlignEnd, 7, 2, 5},  // other bits do not matter
+      {8 | TextBox::AlignCentre, 2, 1, 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TextBox(nullptr, c.flags).alignOffset(c.available, c.extent), c.offset)
+        << "flags " << c.flags << ", " << c.extent << " in " << c.available;
+  }
+}
+
+TEST(TextBoxChildren, PrependOnEmptyIsAppend) {
+  auto* leaf = new TextBox("a");
+  TextBox prepended;
+  EXPECT_EQ(&prepended.prepend(leaf), &prepended);
+  ASSERT_EQ(prepended.childCount(), 1);
+  EXPECT_EQ(prepended.firstChild(), leaf);
+
+  TextBox appended;
+  appended.append(new TextBox("a"));
+  EXPECT_EQ(rendered(prepended), rendered(appended));
+}
+
+TEST(TextBoxChildren, AppendPrependAndTakeFirstKeepOrder) {
+  auto* zero = new TextBox("0");
+  auto* one = new TextBox("1");
+  auto* two = new TextBox("2");
+  auto* three = new TextBox("3");
+  TextBox box;
+  EXPECT_EQ(&box.append(one).append(two).append(three).prepend(zero), &box);
+
+  auto children = [&box] {
+    std::vector<void*> items;
+    for (PtrListIterator it(box.children()); it.valid(); it.next()) items.push_back(it.item());
+    return items;
+  };
+  EXPECT_EQ(children(), (std::vector<void*>{zero, one, two, three}));
+  EXPECT_EQ(rendered(box), "0123\n");
+
+  TextBox* taken = box.takeFirst();
+  EXPECT_EQ(taken, zero);
+  EXPECT_EQ(box.childCount(), 3);
+  EXPECT_EQ(children(), (std::vector<void*>{one, two, three}));
+  delete taken;  // the caller owns what it takes
+}
+
+TEST(TextBoxRender, StaysWithinTheGivenSize) {
+  TextBox line;
+  buildAbyyy(line);
+  constexpr unsigned kNeeded = 3 * (5 + 1) + 1;
+  constexpr unsigned kGuard = 16;
+  const std::string expected = "   x \nabyyy\n   zz\n";
+
+  std::vector<char> buffer(kNeeded + kGuard, '#');
+  EXPECT_EQ(line.render(buffer.data(), kNeeded), 18);
+  EXPECT_EQ(std::string(buffer.data()), expected);
+  EXPECT_EQ(std::string(buffer.begin() + kNeeded, buffer.end()), std::string(kGuard, '#'));
+
+  // One byte short: only the NUL at the start is written.
+  std::vector<char> shortBuffer(kNeeded + kGuard, '#');
+  EXPECT_EQ(line.render(shortBuffer.data(), kNeeded - 1), 0);
+  EXPECT_EQ(shortBuffer[0], '\0');
+  EXPECT_EQ(std::string(shortBuffer.begin() + 1, shortBuffer.end()),
+            std::string(kNeeded + kGuard - 1, '#'));
+}
+
+TEST(TextBoxRender, RepeatsExactlyAndLeavesTheTreeAlone) {
+  TextBox line;
+  buildAbyyy(line);
+  TextBox* first = line.firstChild();
+
+  std::vector<char> once(kBufferSize, 'a');
+  std::vector<char> twice(kBufferSize, 'b');  // different leftovers must not show through
+  const int length = line.render(once.data(), kBufferSize);
+  EXPECT_EQ(line.render(twice.data(), kBufferSize), length);
+  EXPECT_EQ(std::string(once.data(), length + 1), std::string(twice.data(), length + 1));
+
+  EXPECT_EQ(line.childCount(), 2);
+  EXPECT_EQ(line.firstChild(), first);
+  EXPECT_EQ(sizeOf(line), (Size{5, 3}));
+}
+
+TEST(TextBoxMemory, DestructionFreesEveryBoxTextAndNodeOnce) {
+  const AllocationScope scope;
+  {
+    TextBox line;      // automatic: its own storage is not counted
+    buildAbyyy(line);  // 4 leaves of box + text + list node, 1 stack of box + node
+  }
+  EXPECT_EQ(scope.allocations(), 4u * 3 + 2);
+  EXPECT_EQ(scope.releases(), scope.allocations());
+}
+
+TEST(TextBoxMemory, TakenChildOutlivesItsFormerParent) {
+  const AllocationScope scope;
+  TextBox* taken = nullptr;
+  {
+    TextBox box;
+    box.append(stackOf({"a", "b"}));
+    taken = box.takeFirst();
+  }
+  EXPECT_EQ(rendered(*taken), "a\nb\n");
+  delete taken;
+  EXPECT_EQ(scope.releases(), scope.allocations());
+}
+
+TEST(TextBoxMemory, EachRenderCallAllocatesOneScratchBuffer) {
+  TextBox line;
+  buildAbyyy(line);
+  std::vector<char> buffer(kBufferSize);
+
+  // render runs once for every box of the tree (the line, "ab", the stack and its three
+  // leaves), and each run allocates its one scratch buffer, leaves included: 6 in all.
+  const AllocationScope scope;
+  line.render(buffer.data(), kBufferSize);
+  const std::size_t allocations = scope.allocations();
+  const std::size_t releases = scope.releases();
+  EXPECT_EQ(allocations, 6u);
+  EXPECT_EQ(releases, allocations);
+
+  // A buffer too small is refused before anything is allocated.
+  const AllocationScope refused;
+  line.render(buffer.data(), 1);
+  EXPECT_EQ(refused.allocations(), 0u);
+}
+
+}  // namespace

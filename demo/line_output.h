@@ -1,0 +1,31 @@
+#pragma once
+// How a section prints: it appends the items of a line to one horizontal line box, renders the
+// box into its output buffer and writes the buffer, then a separator.
+
+#include "textlayout/text_box.h"
+#include "vector/print.h"
+
+#include <ostream>
+
+// Capacity of every section's output buffer.
+inline constexpr unsigned outputBufferSize = 50000;
+
+inline TextBox& appendItem(TextBox& box, const char* text) { return box.appendText(text); }
+
+template <class Value>
+TextBox& appendItem(TextBox& box, const Value& value) {
+  return appendValue(box, value);
+}
+
+// Appends each item left to right: a text as a leaf, a value in its printed form.
+template <class... Items>
+TextBox& appendItems(TextBox& box, const Items&... items) {
+  (appendItem(box, items), ...);
+  return box;
+}
+
+// A line that does not fit the buffer renders as the empty text and prints only its separator.
+inline void writeLine(std::ostream& out, char* buffer, const TextBox& line, const char* separator) {
+  line.render(buffer, outputBufferSize);
+  out << buffer << separator;
+}

@@ -1,0 +1,6 @@
+#pragma once
+// The complex number type of the demonstration: two doubles, real part first.
+
+#include <complex>
+
+using complex = std::complex<double>;

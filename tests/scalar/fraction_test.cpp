@@ -1,0 +1,92 @@
+#include "scalar/fraction.h"
+#include "scalar/platform.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+
+namespace {
+using F = Fraction<Long>;
+
+::testing::AssertionResult holds(const F& x, Long numerator, Long denominator) {
+  if (x.numerator == numerator && x.denominator == denominator) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "got " << x.numerator << "/" << x.denominator << ", expected "
+                                       << numerator << "/" << denominator;
+}
+
+TEST(Fraction, ConstructionNormalises) {
+  struct Case {
+    Long n, d, numerator, denominator;
+  };
+  const Case cases[] = {
+      {6, -4, -3, 2}, {0, 5, 0, 1}, {0, -5, 0, 1}, {-8, -12, 2, 3}, {7, 1, 7, 1},
+      {5, 0, 1, 0},   {-5, 0, -1, 0}, {0, 0, 0, 0},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(holds(F(c.n, c.d), c.numerator, c.denominator)) << c.n << "/" << c.d;
+  EXPECT_TRUE(holds(F(), 0, 1));
+  EXPECT_TRUE(holds(F(4), 4, 1));
+}
+
+TEST(Fraction, Gcd) {
+  struct Case {
+    Long a, b, gcd;
+  };
+  const Case cases[] = {{12, -18, 6}, {0, -7, 7}, {0, 0, 1}, {7, 7, 7}, {-9, 6, 3}, {1, 1000, 1}};
+  for (const Case& c : cases) EXPECT_EQ(gcd(c.a, c.b), c.gcd) << c.a << ", " << c.b;
+}
+
+TEST(Fraction, Operators) {
+  EXPECT_TRUE(holds(F(1, 2) + F(1, 3), 5, 6));
+  EXPECT_TRUE(holds(F(1, 6) + F(1, 3), 1, 2));
+  EXPECT_TRUE(holds(F(1, 2) + F(-1, 2), 0, 1));
+  EXPECT_TRUE(holds(F(2, 3) * F(9, 4), 3, 2));
+  EXPECT_TRUE(holds(F(-2, 3) * F(3, 4), -1, 2));
+  EXPECT_TRUE(holds(F(1, 2) / F(-1, 3), -3, 2));
+  EXPECT_TRUE(holds(F(3, 4) / F(0), 1, 0));
+  EXPECT_TRUE(holds(F(0) / F(0), 0, 0));
+  EXPECT_TRUE(holds(-F(0), 0, 1));
+  EXPECT_TRUE(holds(-F(3, 4), -3, 4));
+  EXPECT_TRUE(holds(F(1, 2) - F(5, 6), -1, 3));
+  for (const F& x : {F(7, 3), F(-5, 2), F(0), F(1)}) EXPECT_TRUE(holds(x - x, 0, 1));
+}
+
+TEST(Fraction, EqualityIsByCrossMultiplication) {
+  EXPECT_TRUE(F(1, 2) == F(1, 2));
+  EXPECT_TRUE(F(1, 2) != F(1, 3));
+  EXPECT_TRUE(F(0, 0) == F(5, 7));   // 0/0 equals every fraction
+  EXPECT_TRUE(F(1, 0) == F(-1, 0));  // and the infinities equal each other
+  EXPECT_FALSE(F(1, 0) == F(5, 7));
+  EXPECT_TRUE(F(0) == F(0, 3));
+}
+
+// Products wrap modulo 2^32: 65536 * 65536 is 2^32, which wraps to 0.
+TEST(Fraction, OverflowWrapsAroundLikeThirtyTwoBitArithmetic) {
+  EXPECT_TRUE(holds(F(65536) * F(65536), 0, 1));
+  // 2^31 - 1 plus 1 wraps to the most negative value.
+  const F sum = F(INT32_MAX) + F(1);
+  EXPECT_EQ(sum.numerator, INT32_MIN);
+  // (46341 * 46341) = 2147488281 wraps to -2147479015; the quotient keeps that numerator.
+  const F quotient = F(46341) / F(1, 46341);
+  EXPECT_TRUE(holds(quotient, -2147479015, 1));
+}
+
+// The most negative value has no negation; nothing may trap (and UBSan must stay silent).
+TEST(Fraction, MostNegativeValueDoesNotTrap) {
+  const Long least = INT32_MIN;
+  const F values[] = {F(least), F(least, -1), F(1, least), F(least, least), F(least, 0), F(0, least)};
+  for (const F& x : values) {
+    for (const F& y : values) {
+      (void)(x + y);
+      (void)(x - y);
+      (void)(x * y);
+      (void)(x / y);
+      (void)(x == y);
+    }
+    (void)-x;
+    EXPECT_GE(x.denominator, least);  // uses the values, whatever they are
+  }
+  EXPECT_NE(gcd(least, Long{0}), 0);
+  EXPECT_NE(gcd(least, Long{-1}), 0);
+}
+}  // namespace

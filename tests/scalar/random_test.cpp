@@ -1,0 +1,117 @@
+#include "scalar/random.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <utility>
+
+namespace {
+class RandomTest : public ::testing::Test {
+protected:
+  void SetUp() override { seedRandom(12345); }
+};
+
+TEST_F(RandomTest, EveryReductionStaysInRangeWithOneDrawPerCall) {
+  for (int n : {1, 2, 3, 4, 7, 9, 1000}) {
+    const auto before = drawsSinceSeed();
+    for (int i = 0; i < 2000; ++i) {
+      const int r = randomInt(n);
+      ASSERT_GE(r, 0);
+      ASSERT_LT(r, n);
+    }
+    EXPECT_EQ(drawsSinceSeed() - before, 2000u);
+  }
+}
+
+TEST_F(RandomTest, SeedingRestartsTheSequence) {
+  std::vector<int> first;
+  for (int i = 0; i < 20; ++i) first.push_back(randomInt(1000));
+  seedRandom(12345);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(randomInt(1000), first[static_cast<std::size_t>(i)]);
+  EXPECT_EQ(drawsSinceSeed(), 20u);
+}
+
+TEST_F(RandomTest, EachMakerTakesItsDraws) {
+  double d;
+  complex z;
+  Fraction<Long> f;
+  bcd b;
+  const struct {
+    void (*make)(double&, complex&, Fraction<Long>&, bcd&);
+    unsigned draws;
+  } cases[] = {
+      {[](double& x, complex&, Fraction<Long>&, bcd&) { randomize(x); }, 2},
+      {[](double&, complex& x, Fraction<Long>&, bcd&) { randomize(x); }, 4},
+      {[](double&, complex&, Fraction<Long>& x, bcd&) { randomize(x); }, 2},
+      {[](double&, complex&, Fraction<Long>&, bcd& x) { randomize(x); }, 2},
+  };
+  for (const auto& c : cases) {
+    const auto before = drawsSinceSeed();
+    c.make(d, z, f, b);
+    EXPECT_EQ(drawsSinceSeed() - before, c.draws);
+  }
+}
+
+// The imaginary part is made from the first two draws, the real part from the last two.
+TEST_F(RandomTest, ComplexDrawsItsImaginaryPartFirst) {
+  double imaginary;
+  double real;
+  randomize(imaginary);
+  randomize(real);
+  seedRandom(12345);
+  complex z;
+  randomize(z);
+  EXPECT_EQ(z.imag(), imaginary);
+  EXPECT_EQ(z.real(), real);
+}
+
+// A bcd is drawn exactly as a double is, but held to full decimal precision.
+TEST_F(RandomTest, BcdDrawsTheSameQuotientsAsDouble) {
+  for (int i = 0; i < 200; ++i) {
+    seedRandom(static_cast<PlainUnsigned>(i));
+    double d;
+    randomize(d);
+    seedRandom(static_cast<PlainUnsigned>(i));
+    bcd b;
+    randomize(b);
+    EXPECT_EQ(static_cast<double>(b.toLongDouble()), d);
+  }
+}
+
+// Every value a maker can give appears, about as often as its share of the draws says.
+TEST_F(RandomTest, MakersCoverTheirValuesEvenly) {
+  constexpr int samples = 180000;
+  std::map<std::pair<Long, Long>, int> fractions;
+  std::map<double, int> doubles;
+  for (int i = 0; i < samples; ++i) {
+    Fraction<Long> f;
+    randomize(f);
+    ASSERT_GT(f.denominator, 0);
+    ASSERT_EQ(gcd(f.numerator, f.denominator), 1);
+    ++fractions[{f.numerator, f.denominator}];
+  }
+  // 21 equally likely (n, d) pairs give 15 values: 0 and +-1 from three pairs each (0/1, 0/2,
+  // 0/3 and 1/1, 2/2, 3/3), every other value from one.
+  EXPECT_EQ(fractions.size(), 15u);
+  const std::map<std::pair<Long, Long>, int> pairsPerValue = {
+      {{0, 1}, 3}, {{1, 1}, 3}, {{-1, 1}, 3}, {{2, 1}, 1}, {{-2, 1}, 1}, {{3, 1}, 1}, {{-3, 1}, 1},
+      {{1, 2}, 1}, {{-1, 2}, 1}, {{3, 2}, 1}, {{-3, 2}, 1}, {{1, 3}, 1}, {{-1, 3}, 1}, {{2, 3}, 1},
+      {{-2, 3}, 1}};
+  for (const auto& [value, pairs] : pairsPerValue) {
+    const double expected = samples * pairs / 21.0;
+    EXPECT_NEAR(fractions[value], expected, expected * 0.1) << value.first << "/" << value.second;
+  }
+  for (int i = 0; i < samples; ++i) {
+    double x;
+    randomize(x);
+    ++doubles[x];
+  }
+  std::set<double> possible;
+  for (int a = -4; a <= 4; ++a)
+    for (int b = 1; b <= 4; ++b) possible.insert(static_cast<double>(a) / b);
+  EXPECT_EQ(doubles.size(), possible.size());
+  for (const auto& [value, count] : doubles) EXPECT_TRUE(possible.count(value)) << value;
+  EXPECT_NEAR(doubles[0.0], samples * 4 / 36.0, samples * 4 / 36.0 * 0.1);
+}
+}  // namespace

@@ -1,0 +1,161 @@
+#include "scalar/complex.h"
+#include "scalar/fraction.h"
+#include "support/allocation_counter.h"
+#include "vector/arithmetic.h"
+
+#include <gtest/gtest.h>
+
+#include <type_traits>
+
+namespace {
+using F = Fraction<Long>;
+using M = Matrix<F, 2, 2>;
+
+M matrix(F a, F b, F c, F d) {
+  M m;
+  m[0][0] = a;
+  m[0][1] = b;
+  m[1][0] = c;
+  m[1][1] = d;
+  return m;
+}
+
+template <class T, int N>
+Bra<T, N> bra(std::initializer_list<T> values) {
+  Bra<T, N> b;
+  int i = 0;
+  for (const T& v : values) b[i++] = v;
+  return b;
+}
+
+template <class T, int N>
+Ket<T, N> ket(std::initializer_list<T> values) {
+  Ket<T, N> k;
+  int i = 0;
+  for (const T& v : values) k[i++] = v;
+  return k;
+}
+
+// A type with every operation but the product.
+struct NoProduct {
+  friend NoProduct operator+(NoProduct, NoProduct) { return {}; }
+  friend NoProduct operator-(NoProduct, NoProduct) { return {}; }
+  friend NoProduct operator-(NoProduct) { return {}; }
+  friend bool operator==(NoProduct, NoProduct) { return true; }
+};
+static_assert(Element<F> && Element<double> && Element<complex> && Element<M> && Element<Bra<F, 3>>);
+static_assert(!Element<NoProduct>);
+template <class V>
+concept Addable = requires(const V& v) { v + v; };
+static_assert(Addable<Bra<F, 2>> && !Addable<Bra<NoProduct, 2>>, "a type without * is rejected at the call");
+
+// The result types the product rules give.
+static_assert(std::is_same_v<decltype(Bra<F, 5>() * Ket<F, 5>()), F>);
+static_assert(std::is_same_v<decltype(Bra<F, 3>() * Matrix<F, 3, 5>()), Bra<F, 5>>);
+static_assert(std::is_same_v<decltype(Matrix<F, 3, 5>() * Ket<F, 5>()), Ket<F, 3>>);
+static_assert(std::is_same_v<decltype(Matrix<F, 3, 5>() * Ket<Bra<F, 3>, 5>()), Ket<Bra<F, 3>, 3>>);
+static_assert(std::is_same_v<decltype(M() * M()), Ket<Bra<F, 2>, 2>>);
+static_assert(std::is_same_v<decltype(M() + M()), Ket<Bra<F, 2>, 2>>);
+static_assert(std::is_same_v<decltype(M() * Bra<M, 3>()), Bra<M, 3>>);
+static_assert(std::is_same_v<decltype(Bra<M, 3>() * M()), Bra<M, 3>>);
+static_assert(std::is_same_v<decltype(Matrix<M, 3, 3>() * Matrix<M, 3, 3>()), Ket<Bra<M, 3>, 3>>);
+static_assert(std::is_same_v<decltype(2.0 * Bra<double, 7>()), Bra<double, 7>>);
+static_assert(std::is_same_v<decltype(Ket<complex, 6>() * complex()), Ket<complex, 6>>);
+
+TEST(VectorArithmetic, ElementWiseOperations) {
+  const Bra<double, 3> a = bra<double, 3>({1, -2, 0.5});
+  const Bra<double, 3> b = bra<double, 3>({4, 0, -1});
+  EXPECT_TRUE((a + b == bra<double, 3>({5, -2, -0.5})));
+  EXPECT_TRUE((a - b == bra<double, 3>({-3, -2, 1.5})));
+  EXPECT_TRUE((-a == bra<double, 3>({-1, 2, -0.5})));
+  EXPECT_TRUE((a * 2.0 == bra<double, 3>({2, -4, 1})));
+  EXPECT_TRUE((2.0 * b == bra<double, 3>({8, 0, -2})));
+  EXPECT_TRUE(std::signbit((-b).read()[1]));  // negating zero gives negative zero
+
+  const Ket<complex, 2> k = ket<complex, 2>({complex(1, 2), complex(0, -1)});
+  EXPECT_TRUE((k * complex(3, 4) == ket<complex, 2>({complex(-5, 10), complex(4, -3)})));
+}
+
+// Operands keep their values and counts; the result is fresh and unshared.
+TEST(VectorArithmetic, OperandsAreOnlyRead) {
+  const Bra<F, 3> a(F(1, 2));
+  AllocationScope scope;
+  const Bra<F, 3> sum = a + a;
+  EXPECT_EQ(scope.allocations(), 1u);
+  EXPECT_EQ(a.shareCount(), 1u);
+  EXPECT_EQ(sum.shareCount(), 1u);
+  EXPECT_EQ(a.read()[2], F(1, 2));
+  EXPECT_EQ(sum.read()[2], F(1));
+
+  const Matrix<F, 2, 2> m(F(2));
+  const Ket<F, 2> w(F(3));
+  const Ket<F, 2> product = m * w;
+  EXPECT_EQ(m.shareCount(), 1u);
+  EXPECT_EQ(m.read()[0].shareCount(), 1u);
+  EXPECT_EQ(product.shareCount(), 1u);
+}
+
+TEST(VectorArithmetic, MatrixProductsTakeTheirFactorsInOrder) {
+  const M upper = matrix(1, 1, 0, 1);
+  const M lower = matrix(1, 0, 1, 1);
+  EXPECT_TRUE(M(upper * lower) == matrix(2, 1, 1, 1));
+  EXPECT_TRUE(M(lower * upper) == matrix(1, 1, 1, 2));
+
+  // With matrix elements, s * b and b * s differ.
+  Bra<M, 2> b;
+  b[0] = lower;
+  b[1] = matrix(0, 1, 1, 0);
+  const Bra<M, 2> left = upper * b;
+  const Bra<M, 2> right = b * upper;
+  EXPECT_TRUE(left.read()[0] == matrix(2, 1, 1, 1));
+  EXPECT_TRUE(right.read()[0] == matrix(1, 1, 1, 2));
+  EXPECT_TRUE(left.read()[1] == matrix(1, 1, 1, 0));
+  EXPECT_TRUE(right.read()[1] == matrix(0, 1, 1, 1));
+  // With scalars they agree.
+  EXPECT_TRUE((F(2, 3) * Bra<F, 2>(F(3))) == (Bra<F, 2>(F(3)) * F(2, 3)));
+}
+
+TEST(VectorArithmetic, ProductsOfRowsColumnsAndMatrices) {
+  Matrix<F, 2, 3> m;  // [[1, 1/2, 0], [-1, 2, 1/3]]
+  m[0] = bra<F, 3>({1, F(1, 2), 0});
+  m[1] = bra<F, 3>({-1, 2, F(1, 3)});
+
+  EXPECT_EQ((bra<F, 3>({1, 2, 3}) * ket<F, 3>({F(1, 2), F(-1, 3), 1})), F(17, 6));
+  EXPECT_TRUE((bra<F, 2>({2, F(3)}) * m == bra<F, 3>({-1, 7, 1})));
+  EXPECT_TRUE((m * ket<F, 3>({2, 4, 3}) == ket<F, 2>({4, 7})));
+
+  Ket<Bra<F, 2>, 3> n;  // [[1, 0], [2, -1], [0, 3]]
+  n[0] = bra<F, 2>({1, 0});
+  n[1] = bra<F, 2>({2, -1});
+  n[2] = bra<F, 2>({0, 3});
+  const Ket<Bra<F, 2>, 2> mn = m * n;
+  EXPECT_TRUE((mn.read()[0] == bra<F, 2>({2, F(-1, 2)})));
+  EXPECT_TRUE((mn.read()[1] == bra<F, 2>({3, -1})));
+}
+
+TEST(VectorArithmetic, ProductsOfZerosAreZero) {
+  const F zero = Bra<F, 5>() * Ket<F, 5>();
+  EXPECT_EQ(zero.numerator, 0);
+  EXPECT_EQ(zero.denominator, 1);
+  const Bra<F, 2> row = Bra<F, 3>() * Matrix<F, 3, 2>(F(5));
+  EXPECT_TRUE((row == Bra<F, 2>(F(0))));
+
+  // The identity of 2 x 2 matrices is neutral on either side of a matrix of matrices.
+  Matrix<M, 2, 2> a;
+  a[0][0] = matrix(1, 2, 3, 4);
+  a[0][1] = matrix(0, -1, F(1, 2), 0);
+  a[1][0] = matrix(2, 0, 0, 2);
+  a[1][1] = matrix(F(-1, 3), 1, 1, 1);
+  const Matrix<M, 2, 2> identity{M(F(1))};
+  EXPECT_TRUE((Matrix<M, 2, 2>(a * identity) == a));
+  EXPECT_TRUE((Matrix<M, 2, 2>(identity * a) == a));
+}
+
+TEST(VectorArithmetic, EqualityComparesValuesNotBlocks) {
+  EXPECT_TRUE(M(F(0)) == M(F(0)));
+  M almost(F(0));
+  almost[1][1] = F(1, 7);
+  EXPECT_FALSE(almost == M(F(0)));
+  EXPECT_TRUE(almost != M(F(0)));
+}
+}  // namespace

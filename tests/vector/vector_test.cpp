@@ -1,0 +1,129 @@
+#include "scalar/bcd.h"
+#include "scalar/fraction.h"
+#include "support/allocation_counter.h"
+#include "vector/vector.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+using F = Fraction<Long>;
+
+static_assert(sizeof(Bra<double, 7>) == sizeof(void*), "a handle is one pointer");
+static_assert(sizeof(Matrix<F, 2, 2>) == sizeof(void*), "the derived kinds add no data");
+
+TEST(VectorStorage, CopySharesAndWriteUnshares) {
+  Bra<double, 3> a(1.5);
+  AllocationScope scope;
+  Bra<double, 3> b = a;
+  EXPECT_TRUE(b.sharesBlockWith(a));
+  EXPECT_EQ(a.shareCount(), 2u);
+  EXPECT_EQ(b.read()[2], 1.5);  // reading through both handles allocates nothing
+  EXPECT_EQ(scope.allocations(), 0u);
+
+  b[1] = -2.0;
+  EXPECT_EQ(scope.allocations(), 1u);
+  EXPECT_FALSE(b.sharesBlockWith(a));
+  EXPECT_EQ(a.shareCount(), 1u);
+  EXPECT_EQ(b.shareCount(), 1u);
+  EXPECT_EQ(a.read()[1], 1.5);
+  EXPECT_EQ(b.read()[1], -2.0);
+
+  b[2] = 4.0;  // no longer shared: no further copy
+  EXPECT_EQ(scope.allocations(), 1u);
+}
+
+TEST(VectorStorage, AssignmentSharesAndLeavesSelfAssignmentAlone) {
+  Ket<F, 2> a(F(1, 2));
+  Ket<F, 2> b;
+  b = a;
+  EXPECT_TRUE(b.sharesBlockWith(a));
+  EXPECT_EQ(a.shareCount(), 2u);
+  b = a;  // already shared
+  EXPECT_EQ(a.shareCount(), 2u);
+  a = a;
+  EXPECT_EQ(a.shareCount(), 2u);
+  EXPECT_EQ(a.read()[0], F(1, 2));
+  {
+    const Ket<F, 2> c = b;
+    EXPECT_EQ(a.shareCount(), 3u);
+  }
+  EXPECT_EQ(a.shareCount(), 2u);
+}
+
+// Writing one element of row 1 of a copy duplicates the outer block and that row only.
+TEST(VectorStorage, MatrixUnsharesOneLevelAtATime) {
+  Matrix<F, 3, 2> m(F(1));
+  AllocationScope scope;
+  Matrix<F, 3, 2> copy = m;
+  copy[1][0] = F(7);
+  EXPECT_EQ(scope.allocations(), 2u);
+  EXPECT_FALSE(copy.sharesBlockWith(m));
+  EXPECT_TRUE(copy.read()[0].sharesBlockWith(m.read()[0]));
+  EXPECT_EQ(m.read()[0].shareCount(), 2u);
+  EXPECT_EQ(m.read()[2].shareCount(), 2u);
+  EXPECT_FALSE(copy.read()[1].sharesBlockWith(m.read()[1]));
+  EXPECT_EQ(copy.read()[1].shareCount(), 1u);
+  EXPECT_EQ(m.read()[1].read()[0], F(0));
+  EXPECT_EQ(copy.read()[1].read()[0], F(7));
+}
+
+TEST(VectorStorage, BlocksPerLevelAndNoneForACopy) {
+  AllocationScope scope;
+  {
+    const Matrix<bcd, 7, 7> m;
+    EXPECT_EQ(scope.allocations(), 8u);
+    const Matrix<bcd, 7, 7> copy = m;
+    EXPECT_EQ(scope.allocations(), 8u);
+  }
+  EXPECT_EQ(scope.releases(), 8u);
+}
+
+// Elements are built in index order and destroyed from the last to the first.
+struct Witness {
+  static inline std::vector<int> log;
+  static inline int next = 0;
+  int id = next++;
+  Witness() { log.push_back(id); }
+  Witness(const Witness& other) : id(other.id) {}
+  Witness& operator=(const Witness&) = default;
+  ~Witness() { log.push_back(-id - 1); }
+};
+
+TEST(VectorStorage, ConstructionInIndexOrderReleaseLastToFirst) {
+  Witness::log.clear();
+  Witness::next = 0;
+  { const Bra<Witness, 3> w; }
+  EXPECT_EQ(Witness::log, (std::vector<int>{0, 1, 2, -3, -2, -1}));
+}
+
+TEST(VectorStorage, DefaultFractionsAreZero) {
+  const Bra<F, 4> f;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(f.read()[i].denominator, 1) << i;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(f.read()[i].numerator, 0) << i;
+}
+
+// Construction from a value puts it where all indices are equal.
+TEST(VectorStorage, ConstructionFromAValueFollowsTheKroneckerRule) {
+  const Ket<bcd, 7> ones(bcd(1));
+  for (int i = 0; i < 7; ++i) EXPECT_TRUE(ones.read()[i] == bcd(1));
+
+  const Matrix<F, 2, 2> m(F(3, 4));
+  EXPECT_EQ(m.read()[0].read()[0], F(3, 4));
+  EXPECT_EQ(m.read()[0].read()[1], F(0));
+  EXPECT_EQ(m.read()[1].read()[0], F(0));
+  EXPECT_EQ(m.read()[1].read()[1], F(3, 4));
+
+  // Placing stops at the level whose elements are the value's type, and assigns them whole.
+  const Matrix<F, 2, 2> s(F(1));
+  const Matrix<Matrix<F, 2, 2>, 3, 3> identity(s);
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      const Matrix<F, 2, 2>& e = identity.read()[i].read()[j];
+      EXPECT_EQ(e.read()[0].read()[0], F(i == j ? 1 : 0)) << i << j;
+      EXPECT_EQ(e.read()[1].read()[1], F(i == j ? 1 : 0)) << i << j;
+      EXPECT_EQ(e.read()[0].read()[1], F(0));
+      EXPECT_TRUE(e.sharesBlockWith(s) == (i == j)) << i << j;
+    }
+  }
+}
+}  // namespace

@@ -1,0 +1,55 @@
+#pragma once
+// Layouts of the Vector kinds as text boxes. A Bra prints as a row of its elements, one space
+// apart; a Ket as a centred column; a Ket whose elements printed as rows (a matrix, or a
+// tensor level) as a grid of aligned columns. Each gets brackets as tall as its first element
+// or column. Printing only reads: it never calls write().
+
+#include "scalar/scalar_text.h"
+#include "textlayout/brackets.h"
+#include "textlayout/text_box.h"
+#include "vector/vector.h"
+
+// True exactly when the most recent appendRow or appendColumn to finish was an appendRow.
+// appendColumn reads it after printing its elements to learn whether they were rows.
+inline bool lastWasRow = false;
+
+template <class T>
+TextBox& appendRow(TextBox& box, const T* elements, unsigned count);
+template <class T>
+TextBox& appendColumn(TextBox& box, const T* elements, unsigned count);
+
+template <class T, int N>
+TextBox& appendValue(TextBox& box, const Bra<T, N>& v) {
+  return appendRow(box, v.read(), N);
+}
+
+// Also every Matrix, which is a column of rows.
+template <class T, int N>
+TextBox& appendValue(TextBox& box, const Ket<T, N>& v) {
+  return appendColumn(box, v.read(), N);
+}
+
+// The count is at least 1: element 0 is printed before it is looked at.
+template <class T>
+TextBox& appendRow(TextBox& box, const T* elements, unsigned count) {
+  auto* row = new TextBox;
+  appendValue(*row, elements[0]);
+  for (unsigned i = 1; i < count; ++i) appendValue(row->appendText(" "), elements[i]);
+  box.append(&addBrackets(*row));
+  lastWasRow = true;
+  return box;
+}
+
+template <class T>
+TextBox& appendColumn(TextBox& box, const T* elements, unsigned count) {
+  auto* column = new TextBox;
+  auto* stack = new TextBox(nullptr, TextBox::Vertical);
+  // Cleared first, so a row printed earlier on the same line does not make this a grid.
+  lastWasRow = false;
+  for (unsigned i = 0; i < count; ++i) appendValue(*stack, elements[i]);
+  column->append(stack);
+  if (lastWasRow) rowsToColumns(*column);
+  box.append(&addBrackets(*column));
+  lastWasRow = false;
+  return box;
+}
