@@ -22,7 +22,28 @@ constexpr int significandBits = Limits::digits;
 constexpr int smallestBinaryExponent = Limits::min_exponent - significandBits;  // -16445
 constexpr int overflowBinaryExponent = Limits::max_exponent;                    // 16384
 
-constexpr std::uint64_t coefficientLimit = 1'000'000'000'000'000'000;  // 10^maxDigits
+constexpr std::uint64_t integerPowerOfTen(int n) {
+  std::uint64_t power = 1;
+  for (int i = 0; i < n; ++i) {
+    power *= 10;
+  }
+  return power;
+}
+constexpr std::uint64_t coefficientLimit = integerPowerOfTen(bcd::maxDigits);
+
+// Moves the trailing zeros of a nonzero coefficient up to 10^18 into the exponent: at most 18
+// of them, so 16, 8, 4, 2 and 1 at a time (constant divisors, which compile to multiplications).
+template <int Zeros = 16>
+void dropTrailingZeros(std::uint64_t& coefficient, std::int32_t& exponent) {
+  constexpr std::uint64_t power = integerPowerOfTen(Zeros);
+  if (coefficient % power == 0) {
+    coefficient /= power;
+    exponent += Zeros;
+  }
+  if constexpr (Zeros > 1) {
+    dropTrailingZeros<Zeros / 2>(coefficient, exponent);
+  }
+}
 
 // The number of bits of x, as a signed int for exponent arithmetic.
 constexpr int bitWidth(std::uint64_t x) { return static_cast<int>(std::bit_width(x)); }
@@ -44,9 +65,10 @@ constexpr int overflowDecimalExponent = floorLog10Pow2(overflowBinaryExponent) +
 constexpr int underflowDecimalExponent =
     floorLog10Pow2(smallestBinaryExponent - 1) - bcd::maxDigits;  // -4969
 
-// The largest intermediates of the two conversions: a 64-bit significand times 5^4969 (the
-// digits of a denormal), and twice a huge value divided by 2^exponent, that is below 2^71
-// times 5^exponent with exponent <= 4932, before the division by 5^exponent.
+// Capacity: the largest intermediates of the two conversions are a 64-bit significand times
+// 5^4969 (the digits of the smallest denormals) and, for the largest values, 2 × |value| /
+// 2^exponent before its division by 5^exponent, which is below 2^71 × 5^exponent with
+// exponent <= 4932.
 constexpr int largestFiveExponent = 4970;
 static_assert(largestFiveExponent >= overflowDecimalExponent &&
               largestFiveExponent >= -underflowDecimalExponent);
@@ -70,8 +92,8 @@ long double withSign(bool negative, long double magnitude) {
 // The nearest long double to magnitude × 2^binaryExponent, where `inexact` says that the true
 // magnitude is slightly larger than the integer given. Rounds half to even at the last bit the
 // result keeps: 64 bits for normal results, fewer for denormals, whose last bit is worth
-// 2^smallestBinaryExponent.
-long double nearestLongDouble(Big magnitude, int binaryExponent, bool inexact) {
+// 2^smallestBinaryExponent. Shifts `magnitude` in place.
+long double nearestLongDouble(Big& magnitude, int binaryExponent, bool inexact) {
   const int leadingBit = binaryExponent + magnitude.bitLength() - 1;
   if (leadingBit >= overflowBinaryExponent) {
     return Limits::infinity();
@@ -87,7 +109,7 @@ long double nearestLongDouble(Big magnitude, int binaryExponent, bool inexact) {
     magnitude.shiftRight(1);
     significand = magnitude.low64();
     if (halfBit && (belowHalf || inexact || (significand & 1) != 0)) {
-      if (++significand == 0) {  // carried out of 64 bits
+      if (++significand == 0) {  // carried out of 64 bits: the next power of two
         significand = std::uint64_t{1} << (significandBits - 1);
         ++unitExponent;
       }
@@ -108,10 +130,7 @@ bcd::bcd(bool negative, std::uint64_t coefficient, std::int32_t exponent)
     exponent_ = 0;
     return;
   }
-  while (coefficient_ % 10 == 0) {
-    coefficient_ /= 10;
-    ++exponent_;
-  }
+  dropTrailingZeros(coefficient_, exponent_);
 }
 
 bcd::bcd(int value)
@@ -134,7 +153,7 @@ bcd::bcd(long double value, int places) {
   // |value| == m × 2^e exactly, with m odd.
   int frexpExponent = 0;
   const long double fraction = std::frexp(std::fabs(value), &frexpExponent);  // in [1/2, 1)
-  std::uint64_t m = static_cast<std::uint64_t>(std::ldexp(fraction, significandBits));
+  std::uint64_t m = static_cast<std::uint64_t>(fraction * 0x1p64L);  // exact: a power of two
   int e = frexpExponent - significandBits;
   const int trailingZeros = std::countr_zero(m);
   m >>= trailingZeros;
@@ -147,9 +166,10 @@ bcd::bcd(long double value, int places) {
   const int leadingDigit = floorLog10Pow2(e + bitWidth(m) - 1);
   int exponent = std::max(leadingDigit - (maxDigits - 1), -places);
 
-  // Rounding half away from zero takes floor(2v + 1) / 2 of v = |value| / 10^exponent, and
-  // floor((t + 1) / 2) of t = floor(2v) is the same. t = floor(m × 2^(e + 1 - exponent) ×
-  // 5^-exponent) is computed exactly: every multiplication first, then the floored divisions.
+  // With v = |value| / 10^exponent, rounding half away from zero gives floor(v + 1/2), which
+  // is (t + 1) / 2 in integers for t = floor(2v). t = m × 2^(e + 1 - exponent) × 5^-exponent,
+  // rounded down, is computed exactly: every multiplication first, then the divisions, each
+  // rounding down (and the floor of a floor is the floor of the whole).
   const int twos = e + 1 - exponent;
   Big t(m);
   t.multiplyByPowerOfFive(-exponent);
@@ -160,12 +180,8 @@ bcd::bcd(long double value, int places) {
     t.divide(10);
     ++exponent;
   }
-  std::uint64_t rounded = (t.low64() + 1) / 2;
-  if (rounded == coefficientLimit) {  // rounded up to one digit more, as 9.99... to 10.0
-    rounded /= 10;
-    ++exponent;
-  }
-  *this = bcd(negative_, rounded, exponent);
+  // Rounding 9.99... up may give 10^18, whose zeros go like any others.
+  *this = bcd(negative_, (t.low64() + 1) / 2, exponent);
 }
 
 long double bcd::toLongDouble() const {

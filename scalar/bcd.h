@@ -1,7 +1,7 @@
 #pragma once
 // bcd: a decimal floating-point number, ±coefficient × 10^exponent, or an infinity or NaN.
-// Precision: 18 significant decimal digits, few enough that every bcd survives a round trip
-// through long double (64-bit significand) unchanged.
+// Precision: 18 significant decimal digits, few enough that every bcd within the range of long
+// double (64-bit significand) survives a round trip through it unchanged.
 // Conversion from long double rounds once, from the exact binary value, half away from zero;
 // conversion back gives the nearest long double (ties to even). Arithmetic goes through long
 // double, so each result is rounded once.

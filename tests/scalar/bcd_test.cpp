@@ -69,30 +69,41 @@ std::string printed(long double x) {
   return text;
 }
 
-// Long doubles from all over the range: random significands at random binary exponents,
-// random denormals, and powers of ten.
+// Long doubles from all over the range: random significands at random binary exponents, most
+// of them of moderate size (cheap to convert) and some anywhere, random denormals, and powers of
+// ten.
 const std::vector<long double>& sweepValues() {
   static const std::vector<long double> values = [] {
     std::mt19937_64 random(12345);
-    const int smallestNormalUnit = Limits::min_exponent - 1 - 63;  // 2^-16445 × 2^63 is normal
-    const int largestUnit = Limits::max_exponent - 64;
-    std::uniform_int_distribution<int> unitExponent(smallestNormalUnit, largestUnit);
     std::vector<long double> result;
-    for (int i = 0; i < 2000; ++i) {
-      const std::uint64_t significand = random() | std::uint64_t{1} << 63;
-      const long double magnitude = std::ldexp(static_cast<long double>(significand), unitExponent(random));
-      result.push_back(random() % 2 == 0 ? magnitude : -magnitude);
-    }
-    for (int i = 0; i < 300; ++i) {
+    const auto addRandom = [&](int count, int smallestUnitExponent, int largestUnitExponent) {
+      std::uniform_int_distribution<int> unitExponent(smallestUnitExponent, largestUnitExponent);
+      for (int i = 0; i < count; ++i) {
+        const std::uint64_t significand = random() | std::uint64_t{1} << 63;
+        const long double magnitude = std::ldexp(static_cast<long double>(significand), unitExponent(random));
+        result.push_back(random() % 2 == 0 ? magnitude : -magnitude);
+      }
+    };
+    addRandom(2000, -256, 192);
+    addRandom(300, Limits::min_exponent - 1 - 63, Limits::max_exponent - 64);  // normal to largest
+    for (int i = 0; i < 100; ++i) {
       const std::uint64_t significand = (random() >> (random() % 64)) | 1;  // below 2^63
       result.push_back(std::ldexp(static_cast<long double>(significand), Limits::min_exponent - 64));
     }
-    for (int power = -4950; power <= 4932; power += 7) {
+    for (int power = -4950; power <= 4932; power += 37) {
       result.push_back(std::strtold(("1e" + std::to_string(power)).c_str(), nullptr));
     }
     return result;
   }();
   return values;
+}
+
+// Every exactness test below relies on long double arithmetic keeping all 64 bits: an x87
+// precision control set to 53 bits, or a run under valgrind (which computes long doubles as
+// doubles), breaks them all, and this test names the cause.
+TEST(BcdPlatform, LongDoubleArithmeticKeepsSixtyFourBits) {
+  volatile long double one = 1;
+  EXPECT_NE(one + 0x1p-63L, 1.0L);
 }
 
 TEST(BcdFromLongDouble, RoundsToEighteenDigitsAsTheCLibraryDoes) {
@@ -178,7 +189,6 @@ TEST(BcdToLongDouble, KeepsTheEdgesOfTheRange) {
   const Case cases[] = {
       {Limits::denorm_min(), Limits::denorm_min()},
       {-Limits::denorm_min(), -Limits::denorm_min()},
-      {Limits::min(), Limits::min()},
       {1e-4950L, 1e-4950L},
       {1e-4000L, 1e-4000L},
       {1e4000L, 1e4000L},

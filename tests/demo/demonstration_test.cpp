@@ -1,0 +1,227 @@
+#include "demo/demonstration.h"
+#include "demo/line_output.h"
+#include "demo/sections.h"
+#include "scalar/random.h"
+#include "support/render.h"
+#include "vector/arithmetic.h"
+#include "vector/random_fill.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+std::string demonstration(PlainUnsigned seed) {
+  seedRandom(seed);
+  std::ostringstream out;
+  runDemonstration(out);
+  return out.str();
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> result;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    result.push_back(text.substr(start, end - start));
+  EXPECT_EQ(start, text.size()) << "the output ends with a line feed";
+  return result;
+}
+
+std::string header(const std::string& title) { return "\n" + title + "\n" + std::string(title.size(), '=') + "\n"; }
+
+const std::string banner =
+    "Demo programm to show capabilities of recursive Vector/Matrix/Tensor templates\n"
+    "I have tried to use different combinations of functions and template arguments\n\n";
+const std::string closing =
+    "\n====================================================\n"
+    "Note:\n"
+    "   You can redirect output using e.g.:\n\n"
+    "       ordavine >ordavine.txt\n";
+
+TEST(Demonstration, BannerHeadersAndClosingNoteAreExact) {
+  const std::string text = demonstration(1);
+  ASSERT_EQ(text.compare(0, banner.size(), banner), 0);
+  ASSERT_GE(text.size(), closing.size());
+  EXPECT_EQ(text.substr(text.size() - closing.size()), closing);
+
+  const char* const titles[] = {
+      "Let us start Vector<double>",
+      "We can use as underlying class also standard complex class...",
+      "...Or our own Fraction<long>",
+      "Now we proceed with standard bcd class",
+      "Or we use something exotic like Matrix<Fraction<long>,3,3> (!)",
+      "And at the end just 10-dimensional Kroneker's tensor",
+  };
+  std::size_t at = banner.size();
+  for (const char* title : titles) {
+    const std::size_t found = text.find(header(title), at);
+    ASSERT_NE(found, std::string::npos) << title;
+    at = found + 1;
+  }
+  EXPECT_EQ(text.compare(banner.size(), header(titles[0]).size(), header(titles[0])), 0);
+}
+
+// Heights of the printed blocks, and what separates them, section by section.
+TEST(Demonstration, EveryBlockHasItsHeightAndSeparator) {
+  const std::vector<std::string> lines = splitLines(demonstration(7));
+  std::size_t i = 0;
+  const auto expectLine = [&](const std::string& line) {
+    ASSERT_LT(i, lines.size());
+    EXPECT_EQ(lines[i], line) << "line " << i;
+    ++i;
+  };
+  // A block of `height` lines of one width, then `blank` empty lines.
+  const auto expectBlock = [&](int height, int blank) {
+    ASSERT_LE(i + static_cast<std::size_t>(height + blank), lines.size());
+    const std::size_t width = lines[i].size();
+    EXPECT_GT(width, 0u) << "line " << i;
+    for (int k = 0; k < height; ++k, ++i) EXPECT_EQ(lines[i].size(), width) << "line " << i;
+    for (int k = 0; k < blank; ++k) expectLine("");
+  };
+  const auto expectHeader = [&](const std::string& title) {
+    expectLine("");
+    expectLine(title);
+    expectLine(std::string(title.size(), '='));
+  };
+
+  expectLine("Demo programm to show capabilities of recursive Vector/Matrix/Tensor templates");
+  expectLine("I have tried to use different combinations of functions and template arguments");
+  expectLine("");
+  expectHeader("Let us start Vector<double>");
+  expectLine("");
+  expectLine("Bra vector arithmetics:");
+  expectLine("");
+  for (int k = 0; k < 5; ++k) expectBlock(1, 1);
+  expectHeader("We can use as underlying class also standard complex class...");
+  expectLine("");
+  expectLine("Vector arithmetic with Ket vectors:");
+  expectLine("");
+  expectBlock(6, 2);
+  expectBlock(6, 2);
+  expectHeader("...Or our own Fraction<long>");
+  expectLine("");
+  expectLine("Vector/matrix multiplication:");
+  expectLine("");
+  expectBlock(5, 1);
+  expectBlock(3, 1);
+  expectBlock(5, 1);
+  expectBlock(5, 0);
+  expectHeader("Now we proceed with standard bcd class");
+  expectLine("");
+  expectLine("We find a solution of system of equations:");
+  expectLine("");
+  expectBlock(7, 0);
+  expectHeader("Or we use something exotic like Matrix<Fraction<long>,3,3> (!)");
+  expectLine("");
+  expectLine("We find inverted matrix and multiply it by original:");
+  expectLine("");
+  expectBlock(6, 0);
+  expectHeader("And at the end just 10-dimensional Kroneker's tensor");
+  expectLine("");
+  ASSERT_LT(i + 32, lines.size());
+  for (int k = 0; k < 32; ++k, ++i) EXPECT_EQ(lines[i].size(), 125u) << "line " << i;
+  expectLine("");
+  expectLine(std::string(52, '='));
+  expectLine("Note:");
+  expectLine("   You can redirect output using e.g.:");
+  expectLine("");
+  expectLine("       ordavine >ordavine.txt");
+  EXPECT_EQ(i, lines.size()) << "nothing follows the example line";
+}
+
+// The first section's lines, rebuilt here from the same draws: the operands are drawn a, b,
+// then x, and every line shows the same a, b and x.
+TEST(Demonstration, TheRowSectionPrintsItsOperandsAndResults) {
+  for (PlainUnsigned seed : {3u, 99u, 4242u}) {
+    seedRandom(seed);
+    std::ostringstream out;
+    showBraArithmetic(out);
+
+    seedRandom(seed);
+    Bra<double, 7> a;
+    Bra<double, 7> b;
+    double x;
+    randomize(a);
+    randomize(b);
+    randomize(x);
+    const auto line = [](auto... items) {
+      TextBox box;
+      appendItems(box, items...);
+      return rendered(box);
+    };
+    const std::string expected = "\nBra vector arithmetics:\n\n" + line(a, "+", b, "=", a + b) + "\n" +
+                                 line(a, "-", b, "=", a - b) + "\n" + line("-", b, "=", -b) + "\n" +
+                                 line(a, "*", x, "=", a * x) + "\n" + line(x, "*", b, "=", x * b) + "\n";
+    EXPECT_EQ(out.str(), expected) << "seed " << seed;
+    EXPECT_EQ(drawsSinceSeed(), 30u);
+  }
+}
+
+TEST(Demonstration, SectionsTakeTheirDraws) {
+  const struct {
+    void (*run)(std::ostream&);
+    std::uint64_t draws;
+  } cases[] = {
+      {showBraArithmetic, 30},
+      {showKetArithmetic, 52},
+      {[](std::ostream& out) {
+         Matrix<Fraction<Long>, 3, 5> m;
+         showVectorMatrixProducts(m, out);
+       },
+       2 * (15 + 3 + 5 + 5 + 15)},
+      {[](std::ostream& out) {
+         Matrix<bcd, 7, 7> m;
+         showEquationSolution(m, out);
+       },
+       2 * 49},
+      {[](std::ostream& out) {
+         Matrix<Matrix<Fraction<Long>, 2, 2>, 3, 3> m;
+         showMatrixInverse(m, out);
+       },
+       2 * 36},
+  };
+  for (const auto& c : cases) {
+    seedRandom(5);
+    std::ostringstream out;
+    c.run(out);
+    EXPECT_EQ(drawsSinceSeed(), c.draws);
+  }
+}
+
+// Negating a zero prints -0; where x is zero, a * x prints -0 at the negative elements of a.
+TEST(Demonstration, NegativeZeroShowsItsSign) {
+  bool sawNegativeZero = false;
+  for (PlainUnsigned seed = 1; seed < 200 && !sawNegativeZero; ++seed) {
+    seedRandom(seed);
+    std::ostringstream out;
+    showBraArithmetic(out);
+    sawNegativeZero = out.str().find("-0 ") != std::string::npos || out.str().find("-0>") != std::string::npos;
+  }
+  EXPECT_TRUE(sawNegativeZero);
+}
+
+// A stream that refuses every byte.
+class FullDevice : public std::streambuf {
+protected:
+  int_type overflow(int_type) override { return traits_type::eof(); }
+  std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(Demonstration, AnUnwritableOutputIsReportedAsAFailure) {
+  FullDevice device;
+  std::ostream out(&device);
+  std::ostringstream err;
+  seedRandom(1);
+  runDemonstration(out);
+  EXPECT_EQ(finishOutput(out, err), 1);
+  EXPECT_EQ(err.str(), std::string(programName) + ": cannot write standard output\n");
+
+  std::ostringstream good;
+  std::ostringstream quiet;
+  good << "text";
+  EXPECT_EQ(finishOutput(good, quiet), 0);
+  EXPECT_EQ(quiet.str(), "");
+}
+}  // namespace

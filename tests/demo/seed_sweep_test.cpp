@@ -1,0 +1,162 @@
+// Many seeds through the demonstration and through its two eliminations, checked through the
+// library's own operations.
+
+#include "demo/demonstration.h"
+#include "scalar/random.h"
+#include "scalar/scalar_text.h"
+#include "support/render.h"
+#include "vector/linear_system.h"
+#include "vector/random_fill.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <sstream>
+#include <utility>
+
+namespace {
+using F = Fraction<Long>;
+using M = Matrix<F, 2, 2>;
+constexpr PlainUnsigned seeds = 500;
+
+TEST(SeedSweep, TheDemonstrationCompletesForEverySeed) {
+  for (PlainUnsigned seed = 0; seed < seeds; ++seed) {
+    seedRandom(seed);
+    std::ostringstream out;
+    runDemonstration(out);
+    const std::string text = out.str();
+    ASSERT_TRUE(text.ends_with("       ordavine >ordavine.txt\n")) << "seed " << seed;
+  }
+}
+
+using G = Fraction<std::int64_t>;
+using WideM = Matrix<G, 2, 2>;
+
+bool invertible(const M& m) {
+  const F* r0 = m.read()[0].read();
+  const F* r1 = m.read()[1].read();
+  return r0[0] * r1[1] - r0[1] * r1[0] != F(0);
+}
+
+// Whether the block elimination of a meets only invertible pivots: the same forward phase,
+// watched pivot by pivot. A zero pivot is passed over for the nearest non-zero one below.
+bool everyPivotInvertible(Matrix<M, 3, 3> a) {
+  const M zero(F(0));
+  for (int p = 0; p < 3; ++p) {
+    int r = p;
+    while (r < 3 && a[r][p] == zero) ++r;
+    if (r == 3 || !invertible(a[r][p])) return false;
+    std::swap(a[p], a[r]);
+    const M reciprocal = M(F(1)) / a[p][p];
+    a[p] = reciprocal * a[p];
+    for (r = p + 1; r < 3; ++r) {
+      const M multiplier = a[r][p];
+      a[r] = a[r] - multiplier * a[p];
+    }
+  }
+  return true;
+}
+
+// The same matrix over 64-bit fractions, which do not overflow at these sizes.
+Matrix<WideM, 3, 3> widened(const Matrix<M, 3, 3>& m) {
+  Matrix<WideM, 3, 3> wide;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      for (int k = 0; k < 2; ++k)
+        for (int l = 0; l < 2; ++l) {
+          const F& f = m.read()[i].read()[j].read()[k].read()[l];
+          wide[i][j][k][l] = G(f.numerator, f.denominator);
+        }
+  return wide;
+}
+
+template <class T>
+bool sameValues(const Ket<Bra<Matrix<Fraction<T>, 2, 2>, 3>, 3>& a, const Matrix<WideM, 3, 3>& b) {
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      for (int k = 0; k < 2; ++k)
+        for (int l = 0; l < 2; ++l) {
+          const auto& x = a.read()[i].read()[j].read()[k].read()[l];
+          const G& y = b.read()[i].read()[j].read()[k].read()[l];
+          if (x.numerator != y.numerator || x.denominator != y.denominator) return false;
+        }
+  return true;
+}
+
+// Exact whenever every pivot is invertible, barring 32-bit overflow: an inverse that differs
+// from the one computed over 64-bit fractions has wrapped, and that one must then be exact.
+TEST(SeedSweep, MatricesOfMatricesInvertExactlyWhenEveryPivotIsInvertible) {
+  const Ket<Bra<M, 3>, 3> identity{M(F(1))};
+  const Ket<Bra<WideM, 3>, 3> wideIdentity{WideM(G(1))};
+  PlainUnsigned singular = 0;
+  PlainUnsigned overflowed = 0;
+  for (PlainUnsigned seed = 0; seed < seeds; ++seed) {
+    seedRandom(seed);
+    Matrix<M, 3, 3> m;
+    randomize(m);
+    if (!everyPivotInvertible(m)) {
+      ++singular;
+      continue;
+    }
+    const Ket<Bra<M, 3>, 3> inverse = identity / m;
+    const Matrix<WideM, 3, 3> wide = widened(m);
+    const Matrix<WideM, 3, 3> wideInverse = wideIdentity / wide;
+    if (!sameValues(inverse, wideInverse)) {
+      ++overflowed;
+      EXPECT_TRUE(wide * wideInverse == wideIdentity) << "seed " << seed;
+      EXPECT_TRUE(wideInverse * wide == wideIdentity) << "seed " << seed;
+      continue;
+    }
+    EXPECT_TRUE(m * inverse == identity) << "seed " << seed;
+    EXPECT_TRUE(inverse * m == identity) << "seed " << seed;
+  }
+  std::cout << singular << " of " << seeds << " matrices met a singular pivot, " << overflowed
+            << " overflowed 32 bits\n";
+  EXPECT_LT(singular + overflowed, seeds / 4);
+}
+
+// The random bcd values are quotients of small integers, so the matrix is known exactly as
+// 64-bit fractions of twelfths. Where the exact forward phase meets a zero pivot, the decimal
+// one may meet the rounding residue of that zero instead and divide by it, as the elimination
+// accepts any pivot that is not exactly zero.
+bool exactPivotsAreNonZero(const Matrix<bcd, 7, 7>& m) {
+  Matrix<G, 7, 7> a;
+  for (int i = 0; i < 7; ++i)
+    for (int j = 0; j < 7; ++j) a[i][j] = G(std::llround(m.read()[i].read()[j].toLongDouble() * 12), 12);
+  for (int p = 0; p < 7; ++p) {
+    if (a[p][p] == G(0)) return false;
+    for (int r = p + 1; r < 7; ++r) {
+      const G multiplier = a[r][p] / a[p][p];
+      a[r] = a[r] - multiplier * a[p];
+    }
+  }
+  return true;
+}
+
+bool printsOnes(const Ket<bcd, 7>& v) {
+  for (int i = 0; i < 7; ++i) {
+    TextBox box;
+    appendValue(box, v.read()[i]);
+    if (rendered(box) != "1\n") return false;
+  }
+  return true;
+}
+
+// Every system prints ones, except some of those whose exact elimination cancels a pivot to
+// zero; those are counted.
+TEST(SeedSweep, BcdSolutionsMultiplyBackToOnes) {
+  const Ket<bcd, 7> ones(bcd(1));
+  PlainUnsigned residuePivots = 0;
+  for (PlainUnsigned seed = 0; seed < seeds; ++seed) {
+    seedRandom(seed);
+    Matrix<bcd, 7, 7> m;
+    randomize(m);
+    if (printsOnes(m * (ones / m))) continue;
+    EXPECT_FALSE(exactPivotsAreNonZero(m)) << "seed " << seed;
+    ++residuePivots;
+  }
+  std::cout << residuePivots << " of " << seeds << " systems divided by the residue of a cancelled pivot\n";
+  EXPECT_LT(residuePivots, seeds / 20);
+}
+}  // namespace

@@ -1,0 +1,137 @@
+#include "scalar/bcd.h"
+#include "scalar/random.h"
+#include "support/allocation_counter.h"
+#include "vector/linear_system.h"
+#include "vector/random_fill.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+using F = Fraction<Long>;
+using M = Matrix<F, 2, 2>;
+
+template <int N>
+Matrix<F, N, N> fractions(const F (&values)[N][N]) {
+  Matrix<F, N, N> m;
+  for (int i = 0; i < N; ++i)
+    for (int j = 0; j < N; ++j) m[i][j] = values[i][j];
+  return m;
+}
+
+template <class T, int N>
+Ket<Bra<T, N>, N> identity() {
+  return Ket<Bra<T, N>, N>(T(1));
+}
+
+TEST(LinearSystem, DivisionsWithKnownQuotients) {
+  const struct {
+    Matrix<F, 2, 2> a, quotient;
+  } cases[] = {
+      {fractions<2>({{1, 0}, {0, 1}}), fractions<2>({{1, 0}, {0, 1}})},
+      {fractions<2>({{0, 1}, {1, 0}}), fractions<2>({{0, 1}, {1, 0}})},  // exchanges at column 0
+      {fractions<2>({{2, 0}, {0, 4}}), fractions<2>({{F(1, 2), 0}, {0, F(1, 4)}})},
+      {fractions<2>({{1, 2}, {2, 4}}), fractions<2>({{1, 0}, {-2, 1}})},  // singular, no report
+  };
+  for (const auto& c : cases) EXPECT_TRUE((identity<F, 2>() / c.a == c.quotient));
+
+  Ket<F, 2> b;
+  b[0] = F(3, 5);
+  b[1] = F(-7);
+  EXPECT_TRUE((b / identity<F, 2>() == b));
+}
+
+// The nearest non-zero candidate is the pivot, whatever its magnitude, and the right-hand
+// sides are exchanged with the rows. With column 1 empty the elimination then stops, so the
+// choice shows in the result.
+TEST(LinearSystem, ThePivotIsTheNearestNonZeroCandidate) {
+  const auto a = fractions<3>({{0, 0, 0}, {1, 0, 0}, {5, 0, 0}});
+  EXPECT_TRUE((identity<F, 3>() / a == fractions<3>({{0, 1, 0}, {1, 0, 0}, {0, -5, 1}})));
+}
+
+// Stopping at column 2, the backward phase still clears the columns of the pivots found.
+TEST(LinearSystem, AnEarlyStopStillReducesTheColumnsItHasPivotsFor) {
+  const auto a = fractions<3>({{1, 1, 2}, {0, 1, 1}, {1, 2, 3}});
+  EXPECT_TRUE((identity<F, 3>() / a == fractions<3>({{1, -1, 0}, {0, 1, 0}, {-1, -1, 1}})));
+}
+
+TEST(LinearSystem, OperandsKeepTheirValuesAndCounts) {
+  const auto a = fractions<2>({{0, 2}, {3, 1}});
+  const auto b = identity<F, 2>();
+  const Matrix<F, 2, 2> aBefore = fractions<2>({{0, 2}, {3, 1}});
+  const auto x = b / a;
+  EXPECT_TRUE((a == aBefore));
+  EXPECT_TRUE((b == identity<F, 2>()));
+  EXPECT_EQ(a.shareCount(), 1u);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(a.read()[i].shareCount(), 1u);
+    EXPECT_EQ(b.read()[i].shareCount(), 1u);
+  }
+  EXPECT_EQ(x.shareCount(), 1u);
+}
+
+// For matrix elements A * X = b holds with A on the left; elements do not commute.
+TEST(LinearSystem, MatrixElementsAreSolvedFromTheLeft) {
+  Matrix<M, 2, 2> a;
+  a[0][0] = fractions<2>({{1, 1}, {0, 1}});
+  a[0][1] = fractions<2>({{0, 1}, {1, 0}});
+  a[1][0] = fractions<2>({{2, 0}, {1, 1}});
+  a[1][1] = fractions<2>({{1, 0}, {0, 3}});
+  Ket<M, 2> b;
+  b[0] = fractions<2>({{1, 2}, {3, 4}});
+  b[1] = fractions<2>({{0, 1}, {-1, 0}});
+  const Ket<M, 2> x = b / a;
+  EXPECT_TRUE((a * x == b));
+}
+
+// Random invertible fraction matrices of every shape the demonstration uses are inverted
+// exactly: the inverse times A and A times the inverse are the identity.
+template <class T, int N>
+void expectExactInverses(bool (*invertible)(const Matrix<T, N, N>&)) {
+  int inverted = 0;
+  for (PlainUnsigned seed = 1; inverted < 100; ++seed) {
+    seedRandom(seed);
+    Matrix<T, N, N> a;
+    randomize(a);
+    if (!invertible(a)) continue;
+    const auto inverse = identity<T, N>() / a;
+    EXPECT_TRUE((a * inverse == identity<T, N>())) << "seed " << seed;
+    EXPECT_TRUE((inverse * a == identity<T, N>())) << "seed " << seed;
+    ++inverted;
+  }
+}
+
+F determinant(const Matrix<F, 2, 2>& a) {
+  return a.read()[0].read()[0] * a.read()[1].read()[1] - a.read()[0].read()[1] * a.read()[1].read()[0];
+}
+
+F determinant(const Matrix<F, 3, 3>& a) {
+  const F* r0 = a.read()[0].read();
+  const F* r1 = a.read()[1].read();
+  const F* r2 = a.read()[2].read();
+  return r0[0] * (r1[1] * r2[2] - r1[2] * r2[1]) - r0[1] * (r1[0] * r2[2] - r1[2] * r2[0]) +
+         r0[2] * (r1[0] * r2[1] - r1[1] * r2[0]);
+}
+
+TEST(LinearSystem, RandomFractionMatricesInvertExactly) {
+  expectExactInverses<F, 2>([](const Matrix<F, 2, 2>& a) { return determinant(a) != F(0); });
+  expectExactInverses<F, 3>([](const Matrix<F, 3, 3>& a) { return determinant(a) != F(0); });
+}
+
+// Seven equations in seven unknowns, all coefficients one on the diagonal and a half
+// elsewhere, with a right-hand side of ones: the solution is 1/4 everywhere, and A * x gives
+// the ones back to printed precision.
+TEST(LinearSystem, ABcdSystemMultipliesBackToItsRightHandSide) {
+  Matrix<bcd, 7, 7> a;
+  for (int i = 0; i < 7; ++i)
+    for (int j = 0; j < 7; ++j) a[i][j] = i == j ? bcd(1) : bcd(0.5L, bcd::fullPrecision);
+  const Ket<bcd, 7> ones(bcd(1));
+  const Ket<bcd, 7> x = ones / a;
+  const Ket<bcd, 7> back = a * x;
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_NEAR(static_cast<double>(x.read()[i].toLongDouble()), 0.25, 1e-15);
+    EXPECT_NEAR(static_cast<double>(back.read()[i].toLongDouble()), 1.0, 1e-15);
+  }
+}
+}  // namespace
