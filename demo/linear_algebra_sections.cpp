@@ -62,8 +62,8 @@ void showMatrixInverse(Matrix<M, 3, 3>& m, std::ostream& out) {
   randomize(m);
   TextBox line;
   const F one(1, 1);
-  const M s(one);             // the 2 x 2 identity
-  Ket<Bra<M, 3>, 3> i(s);     // the identity of 2 x 2 matrices
+  const M s(one);          // the 2 x 2 identity
+  Ket<Bra<M, 3>, 3> i(s);  // the identity of 2 x 2 matrices
   i = i / m;
   appendItems(line, m, "*", i, "=");
   i = m * i;  // the identity again when every pivot was invertible

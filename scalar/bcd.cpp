@@ -49,14 +49,10 @@ void dropTrailingZeros(std::uint64_t& coefficient, std::int32_t& exponent) {
 constexpr int bitWidth(std::uint64_t x) { return static_cast<int>(std::bit_width(x)); }
 
 // floor(b × log10 2), exact for |b| <= 16600.
-constexpr int floorLog10Pow2(int b) {
-  return static_cast<int>(std::int64_t{b} * 1292913986 >> 32);
-}
+constexpr int floorLog10Pow2(int b) { return static_cast<int>(std::int64_t{b} * 1292913986 >> 32); }
 
 // An upper bound on the bit length of 5^n (log2 5 × 2^16 rounded up).
-constexpr int bitsOfPowerOfFive(int n) {
-  return static_cast<int>(std::int64_t{n} * 152170 >> 16) + 1;
-}
+constexpr int bitsOfPowerOfFive(int n) { return static_cast<int>(std::int64_t{n} * 152170 >> 16) + 1; }
 
 // Decimal exponents outside these bounds convert without arithmetic: a coefficient times
 // 10^overflowDecimalExponent exceeds every long double, and below 10^underflowDecimalExponent
@@ -85,9 +81,7 @@ constexpr std::array<long double, exactPowersOfTen> powersOfTen = [] {
   return powers;
 }();
 
-long double withSign(bool negative, long double magnitude) {
-  return negative ? -magnitude : magnitude;
-}
+long double withSign(bool negative, long double magnitude) { return negative ? -magnitude : magnitude; }
 
 // The nearest long double to magnitude × 2^binaryExponent, where `inexact` says that the true
 // magnitude is slightly larger than the integer given. Rounds half to even at the last bit the
@@ -133,8 +127,7 @@ bcd::bcd(bool negative, std::uint64_t coefficient, std::int32_t exponent)
   dropTrailingZeros(coefficient_, exponent_);
 }
 
-bcd::bcd(int value)
-    : bcd(value < 0, static_cast<std::uint64_t>(std::abs(std::int64_t{value})), 0) {}
+bcd::bcd(int value) : bcd(value < 0, static_cast<std::uint64_t>(std::abs(std::int64_t{value})), 0) {}
 
 bcd::bcd(long double value, int places) {
   negative_ = std::signbit(value);
@@ -153,7 +146,7 @@ bcd::bcd(long double value, int places) {
   // |value| == m × 2^e exactly, with m odd.
   int frexpExponent = 0;
   const long double fraction = std::frexp(std::fabs(value), &frexpExponent);  // in [1/2, 1)
-  std::uint64_t m = static_cast<std::uint64_t>(fraction * 0x1p64L);  // exact: a power of two
+  std::uint64_t m = static_cast<std::uint64_t>(fraction * 0x1p64L);           // exact: a power of two
   int e = frexpExponent - significandBits;
   const int trailingZeros = std::countr_zero(m);
   m >>= trailingZeros;
@@ -247,6 +240,4 @@ bcd operator-(const bcd& a) {
   return negated;
 }
 
-bool operator==(const bcd& a, const bcd& b) {
-  return a.toLongDouble() == b.toLongDouble();
-}
+bool operator==(const bcd& a, const bcd& b) { return a.toLongDouble() == b.toLongDouble(); }

@@ -16,8 +16,8 @@ public:
   static constexpr int fullPrecision = 5000;
   static constexpr int maxDigits = 18;
 
-  bcd() = default;     // zero
-  bcd(int value);      // exact; implicit, so bcd(0) and bcd(1) are the type's zero and one
+  bcd() = default;  // zero
+  bcd(int value);   // exact; implicit, so bcd(0) and bcd(1) are the type's zero and one
 
   // The nearest value with at most `places` digits after the decimal point and at most
   // maxDigits significant digits, whichever is coarser; ties round away from zero. A negative
@@ -39,7 +39,7 @@ public:
   friend bcd operator-(const bcd& a, const bcd& b);
   friend bcd operator*(const bcd& a, const bcd& b);
   friend bcd operator/(const bcd& a, const bcd& b);
-  friend bcd operator-(const bcd& a);  // exact: flips the sign
+  friend bcd operator-(const bcd& a);                  // exact: flips the sign
   friend bool operator==(const bcd& a, const bcd& b);  // compares the long double values
 
 private:

@@ -34,8 +34,10 @@ TextBox& rowsToColumns(TextBox& box) {
 
   // k columns with a " " leaf between neighbours.
   for (int i = 1; i <= rowLength - 2; ++i) {
-    if (i % 2 == 1) box.append(new TextBox(nullptr, TextBox::Vertical));
-    else box.appendText(" ");
+    if (i % 2 == 1)
+      box.append(new TextBox(nullptr, TextBox::Vertical));
+    else
+      box.appendText(" ");
   }
 
   PtrListIterator column(box.children());

@@ -71,9 +71,12 @@ int TextBox::measure(int* height) const {
 int TextBox::alignOffset(int available, int extent) const {
   const int spare = available - extent;
   switch (flags_ & AlignMask) {
-    case AlignCentre: return (spare + 1) / 2;  // an odd spare cell goes before the item
-    case AlignEnd: return spare;
-    default: return 0;  // AlignStart, and both bits set
+    case AlignCentre:
+      return (spare + 1) / 2;  // an odd spare cell goes before the item
+    case AlignEnd:
+      return spare;
+    default:
+      return 0;  // AlignStart, and both bits set
   }
 }
 
@@ -95,25 +98,33 @@ int TextBox::render(char* buffer, unsigned size) const {
   int column = 0;
   if (text_ != nullptr) {
     const int length = static_cast<int>(std::strlen(text_));
-    if (vertical) column = alignOffset(width, length);
-    else row = alignOffset(height, 1);
+    if (vertical)
+      column = alignOffset(width, length);
+    else
+      row = alignOffset(height, 1);
     std::memcpy(buffer + row * stride + column, text_, static_cast<std::size_t>(length));
-    if (vertical) row += 1;
-    else column += length;
+    if (vertical)
+      row += 1;
+    else
+      column += length;
   }
   for (PtrListIterator it(children_); it.valid(); it.next()) {
     const TextBox* child = boxAt(it);
     int childHeight = 0;
     const int childWidth = child->measure(&childHeight);
     child->render(scratch.get(), static_cast<unsigned>(total) + 1);
-    if (vertical) column = alignOffset(width, childWidth);
-    else row = alignOffset(height, childHeight);
+    if (vertical)
+      column = alignOffset(width, childWidth);
+    else
+      row = alignOffset(height, childHeight);
     // Copy line by line, leaving the child's newlines behind.
     for (int i = 0; i < childHeight; ++i)
       std::memcpy(buffer + (row + i) * stride + column, scratch.get() + i * (childWidth + 1),
                   static_cast<std::size_t>(childWidth));
-    if (vertical) row += childHeight;
-    else column += childWidth;
+    if (vertical)
+      row += childHeight;
+    else
+      column += childWidth;
   }
   for (int i = 0; i < height; ++i) buffer[i * stride + width] = '\n';
   buffer[total] = '\0';

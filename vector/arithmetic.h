@@ -43,8 +43,9 @@ concept LeftScalarOf = VectorKind<B> && (!VectorKind<S> || std::same_as<S, Eleme
 // A Bra of T times a Ket of U of the same length, where U is T or something T scales from the
 // left (a row, for row times matrix).
 template <class A, class K>
-concept InnerProductPair = RowKind<A> && ColumnKind<K> && A::size == K::size &&
-                           (std::same_as<ElementOf<A>, ElementOf<K>> || LeftScalarOf<ElementOf<A>, ElementOf<K>>);
+concept InnerProductPair =
+    RowKind<A> && ColumnKind<K> && A::size == K::size &&
+    (std::same_as<ElementOf<A>, ElementOf<K>> || LeftScalarOf<ElementOf<A>, ElementOf<K>>);
 
 // Default-constructs a result of class R, lets fill write its elements, and returns it.
 template <class R, class Fill>
@@ -85,7 +86,7 @@ ElementOf<K> operator*(const A& a, const K& k) {
 // Scaling from the left: s * b[i] for every element.
 template <class S, class B>
   requires LeftScalarOf<S, B> && (!InnerProductPair<S, B>) && Element<ElementOf<B>> &&
-           requires(const S& s, const ElementOf<B>& x) { s * x; }
+           requires(const S& s, const ElementOf<B>& x) { (s * x); }
 SameKind<B, StoredAs<ElementOf<B>, ProductType<S, ElementOf<B>>>> operator*(const S& s, const B& b) {
   using Result = SameKind<B, StoredAs<ElementOf<B>, ProductType<S, ElementOf<B>>>>;
   return build<Result>([&](auto* d) { scaleElementsLeft(d, s, b.read(), B::size); });
@@ -95,7 +96,7 @@ SameKind<B, StoredAs<ElementOf<B>, ProductType<S, ElementOf<B>>>> operator*(cons
 // or a matrix as s, each row meets s in an inner product.
 template <VectorKind A, class S>
   requires(!InnerProductPair<A, S>) && (!LeftScalarOf<A, S>) && Element<ElementOf<A>> &&
-          requires(const ElementOf<A>& x, const S& s) { x * s; }
+          requires(const ElementOf<A>& x, const S& s) { (x * s); }
 SameKind<A, StoredAs<ElementOf<A>, ProductType<ElementOf<A>, S>>> operator*(const A& a, const S& s) {
   using Result = SameKind<A, StoredAs<ElementOf<A>, ProductType<ElementOf<A>, S>>>;
   return build<Result>([&](auto* d) { scaleElementsRight(d, a.read(), s, A::size); });

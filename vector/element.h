@@ -6,19 +6,16 @@
 #include <concepts>
 
 template <class T>
-concept Element = std::default_initializable<T> && std::copyable<T> &&
-                  requires(const T& a, const T& b) {
-                    a + b;
-                    a - b;
-                    -a;
-                    a * b;
-                    { a == b } -> std::convertible_to<bool>;
-                    { a != b } -> std::convertible_to<bool>;
-                  };
+concept Element = std::default_initializable<T> && std::copyable<T> && requires(const T& a, const T& b) {
+  a + b;
+  a - b;
+  -a;
+  (a * b);
+  { a == b } -> std::convertible_to<bool>;
+  { a != b } -> std::convertible_to<bool>;
+};
 
 // An element that also has a zero and a one, T(0) and T(1), and a division giving the
 // reciprocal T(1) / t: what an elimination needs of its matrix's elements.
 template <class T>
-concept FieldElement = Element<T> && std::constructible_from<T, int> && requires(const T& a) {
-  T(1) / a;
-};
+concept FieldElement = Element<T> && std::constructible_from<T, int> && requires(const T& a) { T(1) / a; };

@@ -29,7 +29,9 @@ std::vector<std::string> splitLines(const std::string& text) {
   return result;
 }
 
-std::string header(const std::string& title) { return "\n" + title + "\n" + std::string(title.size(), '=') + "\n"; }
+std::string header(const std::string& title) {
+  return "\n" + title + "\n" + std::string(title.size(), '=') + "\n";
+}
 
 const std::string banner =
     "Demo programm to show capabilities of recursive Vector/Matrix/Tensor templates\n"
@@ -197,7 +199,8 @@ TEST(Demonstration, NegativeZeroShowsItsSign) {
     seedRandom(seed);
     std::ostringstream out;
     showBraArithmetic(out);
-    sawNegativeZero = out.str().find("-0 ") != std::string::npos || out.str().find("-0>") != std::string::npos;
+    sawNegativeZero =
+        out.str().find("-0 ") != std::string::npos || out.str().find("-0>") != std::string::npos;
   }
   EXPECT_TRUE(sawNegativeZero);
 }

@@ -214,8 +214,13 @@ TEST(BcdFromInt, IsExact) {
     const char* expected;
   };
   const Case cases[] = {
-      {0, "0"},          {1, "1e0"},       {-7, "-7e0"}, {100, "1e2"}, {1000000000, "1e9"},
-      {INT_MAX, "2147483647e0"}, {INT_MIN, "-2147483648e0"},
+      {0, "0"},
+      {1, "1e0"},
+      {-7, "-7e0"},
+      {100, "1e2"},
+      {1000000000, "1e9"},
+      {INT_MAX, "2147483647e0"},
+      {INT_MIN, "-2147483648e0"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(held(bcd(c.value)), c.expected) << c.value;
@@ -246,7 +251,7 @@ TEST(BcdArithmetic, RoundsEachResultOnceToEighteenDigits) {
 }
 
 TEST(BcdArithmetic, NegationFlipsTheSignExactly) {
-  const bcd values[] = {bcd(1) / bcd(3), bcd(0), bcd(-5), bcd(1e-4950L, bcd::fullPrecision),
+  const bcd values[] = {bcd(1) / bcd(3),  bcd(0),     bcd(-5), bcd(1e-4950L, bcd::fullPrecision),
                         bcd(infinity, 0), bcd(nan, 0)};
   for (const bcd& x : values) {
     const bcd negated = -x;

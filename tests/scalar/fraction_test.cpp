@@ -11,8 +11,8 @@ using F = Fraction<Long>;
 
 ::testing::AssertionResult holds(const F& x, Long numerator, Long denominator) {
   if (x.numerator == numerator && x.denominator == denominator) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "got " << x.numerator << "/" << x.denominator << ", expected "
-                                       << numerator << "/" << denominator;
+  return ::testing::AssertionFailure()
+         << "got " << x.numerator << "/" << x.denominator << ", expected " << numerator << "/" << denominator;
 }
 
 TEST(Fraction, ConstructionNormalises) {
@@ -20,10 +20,11 @@ TEST(Fraction, ConstructionNormalises) {
     Long n, d, numerator, denominator;
   };
   const Case cases[] = {
-      {6, -4, -3, 2}, {0, 5, 0, 1}, {0, -5, 0, 1}, {-8, -12, 2, 3}, {7, 1, 7, 1},
-      {5, 0, 1, 0},   {-5, 0, -1, 0}, {0, 0, 0, 0},
+      {6, -4, -3, 2}, {0, 5, 0, 1}, {0, -5, 0, 1},  {-8, -12, 2, 3},
+      {7, 1, 7, 1},   {5, 0, 1, 0}, {-5, 0, -1, 0}, {0, 0, 0, 0},
   };
-  for (const Case& c : cases) EXPECT_TRUE(holds(F(c.n, c.d), c.numerator, c.denominator)) << c.n << "/" << c.d;
+  for (const Case& c : cases)
+    EXPECT_TRUE(holds(F(c.n, c.d), c.numerator, c.denominator)) << c.n << "/" << c.d;
   EXPECT_TRUE(holds(F(), 0, 1));
   EXPECT_TRUE(holds(F(4), 4, 1));
 }

@@ -95,9 +95,9 @@ TEST_F(RandomTest, MakersCoverTheirValuesEvenly) {
   // 0/3 and 1/1, 2/2, 3/3), every other value from one.
   EXPECT_EQ(fractions.size(), 15u);
   const std::map<std::pair<Long, Long>, int> pairsPerValue = {
-      {{0, 1}, 3}, {{1, 1}, 3}, {{-1, 1}, 3}, {{2, 1}, 1}, {{-2, 1}, 1}, {{3, 1}, 1}, {{-3, 1}, 1},
-      {{1, 2}, 1}, {{-1, 2}, 1}, {{3, 2}, 1}, {{-3, 2}, 1}, {{1, 3}, 1}, {{-1, 3}, 1}, {{2, 3}, 1},
-      {{-2, 3}, 1}};
+      {{0, 1}, 3},  {{1, 1}, 3},  {{-1, 1}, 3}, {{2, 1}, 1},  {{-2, 1}, 1},
+      {{3, 1}, 1},  {{-3, 1}, 1}, {{1, 2}, 1},  {{-1, 2}, 1}, {{3, 2}, 1},
+      {{-3, 2}, 1}, {{1, 3}, 1},  {{-1, 3}, 1}, {{2, 3}, 1},  {{-2, 3}, 1}};
   for (const auto& [value, pairs] : pairsPerValue) {
     const double expected = samples * pairs / 21.0;
     EXPECT_NEAR(fractions[value], expected, expected * 0.1) << value.first << "/" << value.second;

@@ -77,11 +77,26 @@ struct LayoutCase {
 };
 
 const LayoutCase kLayoutCases[] = {
-    {"one line takes angle brackets", [] { return row({"1", "2", "3"}); }, "<1 2 3>\n"},
+    {"one line takes angle brackets",
+     [] {
+       return row({"1", "2", "3"});
+     },
+     "<1 2 3>\n"},
     {"height 1", [] { return bracketed(line({leaves({"7"})})); }, "<7>\n"},
-    {"height 2", [] { return bracketed(line({leaves({"1", "2"})})); }, "/1\\\n\\2/\n"},
-    {"height 3", [] { return bracketed(line({leaves({"1", "2", "3"})})); }, "/1\\\n|2|\n\\3/\n"},
-    {"height 4", [] { return bracketed(line({leaves({"1", "2", "3", "4"})})); },
+    {"height 2",
+     [] {
+       return bracketed(line({leaves({"1", "2"})}));
+     },
+     "/1\\\n\\2/\n"},
+    {"height 3",
+     [] {
+       return bracketed(line({leaves({"1", "2", "3"})}));
+     },
+     "/1\\\n|2|\n\\3/\n"},
+    {"height 4",
+     [] {
+       return bracketed(line({leaves({"1", "2", "3", "4"})}));
+     },
      "/1\\\n|2|\n|3|\n\\4/\n"},
     {"no children", [] { return bracketed(new TextBox); }, ""},
     {"brackets follow the first child",
@@ -91,11 +106,20 @@ const LayoutCase kLayoutCases[] = {
      },
      "   a \n<1 b>\n   c \n"},
     {"rows into centred columns",
-     [] { return matrix({row({"1", "-2", "3"}), row({"10", "5", "-6"})}); },
+     [] {
+       return matrix({row({"1", "-2", "3"}), row({"10", "5", "-6"})});
+     },
      "/ 1 -2  3\\\n\\10  5 -6/\n"},
-    {"a single row stays a row", [] { return matrix({row({"1", "-2", "3"})}); }, "<1 -2 3>\n"},
+    {"a single row stays a row",
+     [] {
+       return matrix({row({"1", "-2", "3"})});
+     },
+     "<1 -2 3>\n"},
     {"one-element rows make one column",
-     [] { return matrix({row({"1"}), row({"22"}), row({"3"})}); }, "/ 1\\\n|22|\n\\ 3/\n"},
+     [] {
+       return matrix({row({"1"}), row({"22"}), row({"3"})});
+     },
+     "/ 1\\\n|22|\n\\ 3/\n"},
     {"a row of bracketed columns",
      [] {
        TextBox* left = bracketed(line({leaves({"1", "2"})}));
@@ -134,8 +158,7 @@ TEST(Brackets, AddBracketsKeepsTheHeightSetByATallestFirstChild) {
 }
 
 TEST(Brackets, SingleRowStackRendersAsTheRowItself) {
-  const std::vector<std::vector<const char*>> rows = {
-      {"1"}, {"1", "-2", "3"}, {"abc", "d", "ef", "g"}};
+  const std::vector<std::vector<const char*>> rows = {{"1"}, {"1", "-2", "3"}, {"abc", "d", "ef", "g"}};
   for (const auto& elements : rows) {
     const std::unique_ptr<TextBox> plain(row(elements));
     const std::unique_ptr<TextBox> rebuilt(matrix({row(elements)}));
@@ -171,7 +194,10 @@ struct UnchangedCase {
 };
 
 const UnchangedCase kUnchangedCases[] = {
-    {"two children", [] { return line({stack({row({"1", "2"})}), leaves({"x"})}); }},
+    {"two children",
+     [] {
+       return line({stack({row({"1", "2"})}), leaves({"x"})});
+     }},
     {"a vertical box",
      [] {
        auto* box = new TextBox(nullptr, TextBox::Vertical);

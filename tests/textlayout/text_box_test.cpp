@@ -44,41 +44,43 @@ Size sizeOf(const TextBox& box) {
 }
 
 // A horizontal box of the leaf "ab" and a vertical box of x, yyy and zz.
-void buildAbyyy(TextBox& line) {
-  line.appendText("ab").append(stackOf({"x", "yyy", "zz"}));
-}
+void buildAbyyy(TextBox& line) { line.appendText("ab").append(stackOf({"x", "yyy", "zz"})); }
 
 TEST(TextBoxRender, HorizontalBoxCentresAShortLeafBesideAStack) {
   TextBox line;
   buildAbyyy(line);
   EXPECT_EQ(sizeOf(line), (Size{5, 3}));
-  EXPECT_EQ(rendered(line), "   x \n"
-                            "abyyy\n"
-                            "   zz\n");
+  EXPECT_EQ(rendered(line),
+            "   x \n"
+            "abyyy\n"
+            "   zz\n");
 }
 
 TEST(TextBoxRender, VerticalBoxPutsItsTextFirst) {
   TextBox box("title", TextBox::Vertical);
   box.appendText("a").appendText("bcdefg");
   EXPECT_EQ(sizeOf(box), (Size{6, 3}));
-  EXPECT_EQ(rendered(box), " title\n"
-                           "   a  \n"
-                           "bcdefg\n");
+  EXPECT_EQ(rendered(box),
+            " title\n"
+            "   a  \n"
+            "bcdefg\n");
 }
 
 TEST(TextBoxRender, HorizontalBoxPutsItsTextFirst) {
   TextBox box("ab");
   box.append(stackOf({"x", "y", "z"}));
-  EXPECT_EQ(rendered(box), "  x\n"
-                           "aby\n"
-                           "  z\n");
+  EXPECT_EQ(rendered(box),
+            "  x\n"
+            "aby\n"
+            "  z\n");
 }
 
 TEST(TextBoxRender, OneLineItemBesideTwoLinesGoesOnTheLowerLine) {
   TextBox line;
   line.append(stackOf({"1", "2"})).appendText("+");
-  EXPECT_EQ(rendered(line), "1 \n"
-                            "2+\n");
+  EXPECT_EQ(rendered(line),
+            "1 \n"
+            "2+\n");
 }
 
 TEST(TextBoxRender, EmptyBoxFitsAOneByteBuffer) {
@@ -207,8 +209,7 @@ TEST(TextBoxRender, StaysWithinTheGivenSize) {
   std::vector<char> shortBuffer(kNeeded + kGuard, '#');
   EXPECT_EQ(line.render(shortBuffer.data(), kNeeded - 1), 0);
   EXPECT_EQ(shortBuffer[0], '\0');
-  EXPECT_EQ(std::string(shortBuffer.begin() + 1, shortBuffer.end()),
-            std::string(kNeeded + kGuard - 1, '#'));
+  EXPECT_EQ(std::string(shortBuffer.begin() + 1, shortBuffer.end()), std::string(kNeeded + kGuard - 1, '#'));
 }
 
 TEST(TextBoxRender, RepeatsExactlyAndLeavesTheTreeAlone) {

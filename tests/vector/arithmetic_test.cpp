@@ -1,7 +1,7 @@
+#include "vector/arithmetic.h"
 #include "scalar/complex.h"
 #include "scalar/fraction.h"
 #include "support/allocation_counter.h"
-#include "vector/arithmetic.h"
 
 #include <gtest/gtest.h>
 

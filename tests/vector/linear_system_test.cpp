@@ -1,7 +1,7 @@
+#include "vector/linear_system.h"
 #include "scalar/bcd.h"
 #include "scalar/random.h"
 #include "support/allocation_counter.h"
-#include "vector/linear_system.h"
 #include "vector/random_fill.h"
 
 #include <gtest/gtest.h>

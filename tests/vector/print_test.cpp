@@ -1,7 +1,7 @@
+#include "vector/print.h"
 #include "scalar/complex.h"
 #include "support/allocation_counter.h"
 #include "support/render.h"
-#include "vector/print.h"
 #include "vector/tensor.h"
 
 #include <gtest/gtest.h>
@@ -118,12 +118,14 @@ TEST(Printing, TheKroneckerTensor) {
   const Tensor<float, 2, 10> tensor(1.0f);
   const std::string text = printed(tensor);
   ASSERT_EQ(text.size(), 32u * 126u);
-  EXPECT_EQ(text.substr(0, 126),
-            "/////1 0\\ /0 0\\\\ //0 0\\ /0 0\\\\\\ ///0 0\\ /0 0\\\\ //0 0\\ /0 0\\\\\\\\ ////0 0\\ /0 0\\\\ "
-            "//0 0\\ /0 0\\\\\\ ///0 0\\ /0 0\\\\ //0 0\\ /0 0\\\\\\\\\\\n");
-  EXPECT_EQ(text.substr(31 * 126),
-            "\\\\\\\\\\0 0/ \\0 0// \\\\0 0/ \\0 0/// \\\\\\0 0/ \\0 0// \\\\0 0/ \\0 0//// \\\\\\\\0 0/ \\0 0// "
-            "\\\\0 0/ \\0 0/// \\\\\\0 0/ \\0 0// \\\\0 0/ \\0 1/////\n");
+  EXPECT_EQ(
+      text.substr(0, 126),
+      "/////1 0\\ /0 0\\\\ //0 0\\ /0 0\\\\\\ ///0 0\\ /0 0\\\\ //0 0\\ /0 0\\\\\\\\ ////0 0\\ /0 0\\\\ "
+      "//0 0\\ /0 0\\\\\\ ///0 0\\ /0 0\\\\ //0 0\\ /0 0\\\\\\\\\\\n");
+  EXPECT_EQ(
+      text.substr(31 * 126),
+      "\\\\\\\\\\0 0/ \\0 0// \\\\0 0/ \\0 0/// \\\\\\0 0/ \\0 0// \\\\0 0/ \\0 0//// \\\\\\\\0 0/ \\0 0// "
+      "\\\\0 0/ \\0 0/// \\\\\\0 0/ \\0 0// \\\\0 0/ \\0 1/////\n");
   for (std::size_t line = 0; line < 32; ++line) EXPECT_EQ(text[line * 126 + 125], '\n');
 }
 }  // namespace

@@ -1,5 +1,5 @@
-#include "support/allocation_counter.h"
 #include "vector/tensor.h"
+#include "support/allocation_counter.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,9 @@
 namespace {
 static_assert(std::is_same_v<Tensor<float, 2, 1>, Bra<float, 2>>);
 static_assert(std::is_same_v<Tensor<float, 2, 2>, Ket<Bra<float, 2>, 2>>);
-static_assert(std::is_same_v<Tensor<float, 2, 10>,
-                             Ket<Bra<Ket<Bra<Ket<Bra<Ket<Bra<Ket<Bra<float, 2>, 2>, 2>, 2>, 2>, 2>, 2>, 2>, 2>, 2>>);
+static_assert(
+    std::is_same_v<Tensor<float, 2, 10>,
+                   Ket<Bra<Ket<Bra<Ket<Bra<Ket<Bra<Ket<Bra<float, 2>, 2>, 2>, 2>, 2>, 2>, 2>, 2>, 2>, 2>>);
 
 // Visits every float with its index path (outermost index first, as bits of `path`), and
 // every block's share count.

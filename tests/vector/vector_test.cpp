@@ -1,7 +1,7 @@
+#include "vector/vector.h"
 #include "scalar/bcd.h"
 #include "scalar/fraction.h"
 #include "support/allocation_counter.h"
-#include "vector/vector.h"
 
 #include <gtest/gtest.h>
 
