@@ -1,7 +1,7 @@
 # Thin driver over the CMake presets. `make run` and `make test` are all a fresh machine needs.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run run-ordavine test asan valgrind bench windows install clean
+.PHONY: all build run run-ordavine test asan valgrind bench windows format format-check install clean
 
 all: build
 
@@ -23,16 +23,45 @@ asan:
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
+# Both programs, then every test program, under memcheck. valgrind computes long double with
+# the 53 bits of a double, so the tests of the decimal type's exact rounding run natively and
+# under the sanitizers only. The counting tests replace operator new, which valgrind must leave
+# alone (--soname-synonyms).
+VALGRIND = valgrind -q --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite,indirect,possible
+VALGRIND_SKIP = Bcd*:ScalarText.EveryTypePrintsItsExactText
+
 valgrind: build
-	for p in ordawin ordavine; do \
-	  valgrind -q --error-exitcode=1 --leak-check=full \
-	    --errors-for-leak-kinds=definite,indirect,possible ./build/release/bin/$$p >/dev/null || exit 1; \
+	for p in ordawin ordavine; do $(VALGRIND) ./build/release/bin/$$p >/dev/null || exit 1; done
+	for t in ./build/release/bin/*_test_*; do \
+	  $(VALGRIND) --soname-synonyms=somalloc=nouserintercepts $$t --gtest_brief=1 \
+	    --gtest_filter=-$(VALGRIND_SKIP) || exit 1; \
 	done
 
 bench:
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
 	./build/bench/bin/orda_bench
+
+CLANG_FORMAT ?= clang-format-16
+SOURCES = $(shell git ls-files '*.h' '*.cpp')
+
+format:
+	$(CLANG_FORMAT) -i $(SOURCES)
+
+format-check:
+	$(CLANG_FORMAT) --dry-run -Werror $(SOURCES)
+
+PREFIX ?= /usr/local
+
+install: build
+	cmake --install build/release --prefix $(PREFIX)
+
+# Cross-builds ordawin.exe for 32-bit Windows and checks under wine that it prints what the host
+# ordawin prints. Needs g++-mingw-w64-i686, wine and wine32; installs nothing.
+windows:
+	cmake --preset windows
+	cmake --build --preset windows -j $(JOBS)
+	tests/windows/compare_with_host.sh
 
 clean:
 	rm -rf build
