@@ -1,6 +1,7 @@
 #include "demo/demonstration.h"
 #include "demo/line_output.h"
 #include "demo/sections.h"
+#include "scalar/complex.h"
 #include "scalar/random.h"
 #include "support/render.h"
 #include "vector/arithmetic.h"
@@ -133,13 +134,22 @@ TEST(Demonstration, EveryBlockHasItsHeightAndSeparator) {
   EXPECT_EQ(i, lines.size()) << "nothing follows the example line";
 }
 
-// The first section's lines, rebuilt here from the same draws: the operands are drawn a, b,
-// then x, and every line shows the same a, b and x.
-TEST(Demonstration, TheRowSectionPrintsItsOperandsAndResults) {
+template <class... Items>
+std::string line(const Items&... items) {
+  TextBox box;
+  appendItems(box, items...);
+  return rendered(box);
+}
+
+// The first two sections, rebuilt here from the same draws: the operands are drawn a, b, then
+// the scalar, and every equation shows the same operands.
+TEST(Demonstration, TheVectorSectionsPrintTheirOperandsAndResults) {
   for (PlainUnsigned seed : {3u, 99u, 4242u}) {
     seedRandom(seed);
-    std::ostringstream out;
-    showBraArithmetic(out);
+    std::ostringstream rows;
+    showBraArithmetic(rows);
+    std::ostringstream columns;
+    showKetArithmetic(columns);
 
     seedRandom(seed);
     Bra<double, 7> a;
@@ -148,16 +158,23 @@ TEST(Demonstration, TheRowSectionPrintsItsOperandsAndResults) {
     randomize(a);
     randomize(b);
     randomize(x);
-    const auto line = [](auto... items) {
-      TextBox box;
-      appendItems(box, items...);
-      return rendered(box);
-    };
-    const std::string expected = "\nBra vector arithmetics:\n\n" + line(a, "+", b, "=", a + b) + "\n" +
-                                 line(a, "-", b, "=", a - b) + "\n" + line("-", b, "=", -b) + "\n" +
-                                 line(a, "*", x, "=", a * x) + "\n" + line(x, "*", b, "=", x * b) + "\n";
-    EXPECT_EQ(out.str(), expected) << "seed " << seed;
-    EXPECT_EQ(drawsSinceSeed(), 30u);
+    EXPECT_EQ(rows.str(), "\nBra vector arithmetics:\n\n" + line(a, "+", b, "=", a + b) + "\n" +
+                              line(a, "-", b, "=", a - b) + "\n" + line("-", b, "=", -b) + "\n" +
+                              line(a, "*", x, "=", a * x) + "\n" + line(x, "*", b, "=", x * b) + "\n")
+        << "seed " << seed;
+
+    Ket<complex, 6> p;
+    Ket<complex, 6> q;
+    complex z;
+    randomize(p);
+    randomize(q);
+    randomize(z);
+    EXPECT_EQ(columns.str(),
+              "\nVector arithmetic with Ket vectors:\n\n" +
+                  line(p, "+", q, "=", p + q, "    ", p, "-", q, "=", p - q) + "\n\n" +
+                  line("-", q, "=", -q, "    ", p, "*", z, "=", p * z, "    ", z, "*", q, "=", z * q) +
+                  "\n\n")
+        << "seed " << seed;
   }
 }
 

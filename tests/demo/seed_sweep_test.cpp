@@ -4,7 +4,7 @@
 #include "demo/demonstration.h"
 #include "scalar/random.h"
 #include "scalar/scalar_text.h"
-#include "support/render.h"
+#include "support/printed.h"
 #include "vector/linear_system.h"
 #include "vector/random_fill.h"
 
@@ -136,9 +136,7 @@ bool exactPivotsAreNonZero(const Matrix<bcd, 7, 7>& m) {
 
 bool printsOnes(const Ket<bcd, 7>& v) {
   for (int i = 0; i < 7; ++i) {
-    TextBox box;
-    appendValue(box, v.read()[i]);
-    if (rendered(box) != "1\n") return false;
+    if (printed(v.read()[i]) != "1\n") return false;
   }
   return true;
 }

@@ -3,14 +3,21 @@
 
 #include "textlayout/text_box.h"
 
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+// Renders into a buffer of exactly the needed size and checks that the result counts the
+// characters before the NUL.
 inline std::string rendered(const TextBox& box) {
   int height = 0;
   const int width = box.measure(&height);
-  std::vector<char> buffer(static_cast<std::size_t>(height) * static_cast<std::size_t>(width + 1) + 1);
-  box.render(buffer.data(), static_cast<unsigned>(buffer.size()));
+  std::vector<char> buffer(static_cast<std::size_t>(height) * static_cast<std::size_t>(width + 1) + 1, '#');
+  const int length = box.render(buffer.data(), static_cast<unsigned>(buffer.size()));
+  EXPECT_EQ(static_cast<std::size_t>(length), std::strlen(buffer.data()));
   return buffer.data();
 }
 

@@ -1,5 +1,7 @@
 #include "textlayout/brackets.h"
 
+#include "support/render.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,15 +11,6 @@
 #include <vector>
 
 namespace {
-
-constexpr unsigned kBufferSize = 4096;
-
-std::string rendered(const TextBox& box) {
-  std::vector<char> buffer(kBufferSize, '#');
-  const int length = box.render(buffer.data(), kBufferSize);
-  EXPECT_EQ(static_cast<std::size_t>(length), std::strlen(buffer.data()));
-  return buffer.data();
-}
 
 int heightOf(const TextBox& box) {
   int height = 0;

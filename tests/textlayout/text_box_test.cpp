@@ -1,5 +1,7 @@
 #include "textlayout/text_box.h"
 
+#include "support/render.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -16,14 +18,6 @@ static_assert(!std::is_copy_assignable_v<TextBox>);
 namespace {
 
 constexpr unsigned kBufferSize = 4096;
-
-// Renders box and checks that the result counts the characters before the NUL.
-std::string rendered(const TextBox& box) {
-  std::vector<char> buffer(kBufferSize, '#');
-  const int length = box.render(buffer.data(), kBufferSize);
-  EXPECT_EQ(static_cast<std::size_t>(length), std::strlen(buffer.data()));
-  return buffer.data();
-}
 
 TextBox* stackOf(std::initializer_list<const char*> texts, unsigned flags = TextBox::Vertical) {
   auto* box = new TextBox(nullptr, flags);

@@ -3,6 +3,8 @@
 #include "scalar/fraction.h"
 #include "support/allocation_counter.h"
 
+#include "support/values.h"
+
 #include <gtest/gtest.h>
 
 #include <type_traits>
@@ -10,31 +12,6 @@
 namespace {
 using F = Fraction<Long>;
 using M = Matrix<F, 2, 2>;
-
-M matrix(F a, F b, F c, F d) {
-  M m;
-  m[0][0] = a;
-  m[0][1] = b;
-  m[1][0] = c;
-  m[1][1] = d;
-  return m;
-}
-
-template <class T, int N>
-Bra<T, N> bra(std::initializer_list<T> values) {
-  Bra<T, N> b;
-  int i = 0;
-  for (const T& v : values) b[i++] = v;
-  return b;
-}
-
-template <class T, int N>
-Ket<T, N> ket(std::initializer_list<T> values) {
-  Ket<T, N> k;
-  int i = 0;
-  for (const T& v : values) k[i++] = v;
-  return k;
-}
 
 // A type with every operation but the product.
 struct NoProduct {
@@ -63,17 +40,17 @@ static_assert(std::is_same_v<decltype(2.0 * Bra<double, 7>()), Bra<double, 7>>);
 static_assert(std::is_same_v<decltype(Ket<complex, 6>() * complex()), Ket<complex, 6>>);
 
 TEST(VectorArithmetic, ElementWiseOperations) {
-  const Bra<double, 3> a = bra<double, 3>({1, -2, 0.5});
-  const Bra<double, 3> b = bra<double, 3>({4, 0, -1});
-  EXPECT_TRUE((a + b == bra<double, 3>({5, -2, -0.5})));
-  EXPECT_TRUE((a - b == bra<double, 3>({-3, -2, 1.5})));
-  EXPECT_TRUE((-a == bra<double, 3>({-1, 2, -0.5})));
-  EXPECT_TRUE((a * 2.0 == bra<double, 3>({2, -4, 1})));
-  EXPECT_TRUE((2.0 * b == bra<double, 3>({8, 0, -2})));
+  const Bra<double, 3> a = vectorOf<Bra<double, 3>>({1, -2, 0.5});
+  const Bra<double, 3> b = vectorOf<Bra<double, 3>>({4, 0, -1});
+  EXPECT_TRUE((a + b == vectorOf<Bra<double, 3>>({5, -2, -0.5})));
+  EXPECT_TRUE((a - b == vectorOf<Bra<double, 3>>({-3, -2, 1.5})));
+  EXPECT_TRUE((-a == vectorOf<Bra<double, 3>>({-1, 2, -0.5})));
+  EXPECT_TRUE((a * 2.0 == vectorOf<Bra<double, 3>>({2, -4, 1})));
+  EXPECT_TRUE((2.0 * b == vectorOf<Bra<double, 3>>({8, 0, -2})));
   EXPECT_TRUE(std::signbit((-b).read()[1]));  // negating zero gives negative zero
 
-  const Ket<complex, 2> k = ket<complex, 2>({complex(1, 2), complex(0, -1)});
-  EXPECT_TRUE((k * complex(3, 4) == ket<complex, 2>({complex(-5, 10), complex(4, -3)})));
+  const Ket<complex, 2> k = vectorOf<Ket<complex, 2>>({complex(1, 2), complex(0, -1)});
+  EXPECT_TRUE((k * complex(3, 4) == vectorOf<Ket<complex, 2>>({complex(-5, 10), complex(4, -3)})));
 }
 
 // Operands keep their values and counts; the result is fresh and unshared.
@@ -96,41 +73,41 @@ TEST(VectorArithmetic, OperandsAreOnlyRead) {
 }
 
 TEST(VectorArithmetic, MatrixProductsTakeTheirFactorsInOrder) {
-  const M upper = matrix(1, 1, 0, 1);
-  const M lower = matrix(1, 0, 1, 1);
-  EXPECT_TRUE(M(upper * lower) == matrix(2, 1, 1, 1));
-  EXPECT_TRUE(M(lower * upper) == matrix(1, 1, 1, 2));
+  const M upper = fractionMatrix(1, 1, 0, 1);
+  const M lower = fractionMatrix(1, 0, 1, 1);
+  EXPECT_TRUE(M(upper * lower) == fractionMatrix(2, 1, 1, 1));
+  EXPECT_TRUE(M(lower * upper) == fractionMatrix(1, 1, 1, 2));
 
   // With matrix elements, s * b and b * s differ.
   Bra<M, 2> b;
   b[0] = lower;
-  b[1] = matrix(0, 1, 1, 0);
+  b[1] = fractionMatrix(0, 1, 1, 0);
   const Bra<M, 2> left = upper * b;
   const Bra<M, 2> right = b * upper;
-  EXPECT_TRUE(left.read()[0] == matrix(2, 1, 1, 1));
-  EXPECT_TRUE(right.read()[0] == matrix(1, 1, 1, 2));
-  EXPECT_TRUE(left.read()[1] == matrix(1, 1, 1, 0));
-  EXPECT_TRUE(right.read()[1] == matrix(0, 1, 1, 1));
+  EXPECT_TRUE(left.read()[0] == fractionMatrix(2, 1, 1, 1));
+  EXPECT_TRUE(right.read()[0] == fractionMatrix(1, 1, 1, 2));
+  EXPECT_TRUE(left.read()[1] == fractionMatrix(1, 1, 1, 0));
+  EXPECT_TRUE(right.read()[1] == fractionMatrix(0, 1, 1, 1));
   // With scalars they agree.
   EXPECT_TRUE((F(2, 3) * Bra<F, 2>(F(3))) == (Bra<F, 2>(F(3)) * F(2, 3)));
 }
 
 TEST(VectorArithmetic, ProductsOfRowsColumnsAndMatrices) {
   Matrix<F, 2, 3> m;  // [[1, 1/2, 0], [-1, 2, 1/3]]
-  m[0] = bra<F, 3>({1, F(1, 2), 0});
-  m[1] = bra<F, 3>({-1, 2, F(1, 3)});
+  m[0] = vectorOf<Bra<F, 3>>({1, F(1, 2), 0});
+  m[1] = vectorOf<Bra<F, 3>>({-1, 2, F(1, 3)});
 
-  EXPECT_EQ((bra<F, 3>({1, 2, 3}) * ket<F, 3>({F(1, 2), F(-1, 3), 1})), F(17, 6));
-  EXPECT_TRUE((bra<F, 2>({2, F(3)}) * m == bra<F, 3>({-1, 7, 1})));
-  EXPECT_TRUE((m * ket<F, 3>({2, 4, 3}) == ket<F, 2>({4, 7})));
+  EXPECT_EQ((vectorOf<Bra<F, 3>>({1, 2, 3}) * vectorOf<Ket<F, 3>>({F(1, 2), F(-1, 3), 1})), F(17, 6));
+  EXPECT_TRUE((vectorOf<Bra<F, 2>>({2, F(3)}) * m == vectorOf<Bra<F, 3>>({-1, 7, 1})));
+  EXPECT_TRUE((m * vectorOf<Ket<F, 3>>({2, 4, 3}) == vectorOf<Ket<F, 2>>({4, 7})));
 
   Ket<Bra<F, 2>, 3> n;  // [[1, 0], [2, -1], [0, 3]]
-  n[0] = bra<F, 2>({1, 0});
-  n[1] = bra<F, 2>({2, -1});
-  n[2] = bra<F, 2>({0, 3});
+  n[0] = vectorOf<Bra<F, 2>>({1, 0});
+  n[1] = vectorOf<Bra<F, 2>>({2, -1});
+  n[2] = vectorOf<Bra<F, 2>>({0, 3});
   const Ket<Bra<F, 2>, 2> mn = m * n;
-  EXPECT_TRUE((mn.read()[0] == bra<F, 2>({2, F(-1, 2)})));
-  EXPECT_TRUE((mn.read()[1] == bra<F, 2>({3, -1})));
+  EXPECT_TRUE((mn.read()[0] == vectorOf<Bra<F, 2>>({2, F(-1, 2)})));
+  EXPECT_TRUE((mn.read()[1] == vectorOf<Bra<F, 2>>({3, -1})));
 }
 
 TEST(VectorArithmetic, ProductsOfZerosAreZero) {
@@ -142,10 +119,10 @@ TEST(VectorArithmetic, ProductsOfZerosAreZero) {
 
   // The identity of 2 x 2 matrices is neutral on either side of a matrix of matrices.
   Matrix<M, 2, 2> a;
-  a[0][0] = matrix(1, 2, 3, 4);
-  a[0][1] = matrix(0, -1, F(1, 2), 0);
-  a[1][0] = matrix(2, 0, 0, 2);
-  a[1][1] = matrix(F(-1, 3), 1, 1, 1);
+  a[0][0] = fractionMatrix(1, 2, 3, 4);
+  a[0][1] = fractionMatrix(0, -1, F(1, 2), 0);
+  a[1][0] = fractionMatrix(2, 0, 0, 2);
+  a[1][1] = fractionMatrix(F(-1, 3), 1, 1, 1);
   const Matrix<M, 2, 2> identity{M(F(1))};
   EXPECT_TRUE((Matrix<M, 2, 2>(a * identity) == a));
   EXPECT_TRUE((Matrix<M, 2, 2>(identity * a) == a));

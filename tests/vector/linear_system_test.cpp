@@ -4,6 +4,8 @@
 #include "support/allocation_counter.h"
 #include "vector/random_fill.h"
 
+#include "support/values.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,14 +13,6 @@
 namespace {
 using F = Fraction<Long>;
 using M = Matrix<F, 2, 2>;
-
-template <int N>
-Matrix<F, N, N> fractions(const F (&values)[N][N]) {
-  Matrix<F, N, N> m;
-  for (int i = 0; i < N; ++i)
-    for (int j = 0; j < N; ++j) m[i][j] = values[i][j];
-  return m;
-}
 
 template <class T, int N>
 Ket<Bra<T, N>, N> identity() {
@@ -29,10 +23,10 @@ TEST(LinearSystem, DivisionsWithKnownQuotients) {
   const struct {
     Matrix<F, 2, 2> a, quotient;
   } cases[] = {
-      {fractions<2>({{1, 0}, {0, 1}}), fractions<2>({{1, 0}, {0, 1}})},
-      {fractions<2>({{0, 1}, {1, 0}}), fractions<2>({{0, 1}, {1, 0}})},  // exchanges at column 0
-      {fractions<2>({{2, 0}, {0, 4}}), fractions<2>({{F(1, 2), 0}, {0, F(1, 4)}})},
-      {fractions<2>({{1, 2}, {2, 4}}), fractions<2>({{1, 0}, {-2, 1}})},  // singular, no report
+      {matrixOf<F, 2, 2>({{1, 0}, {0, 1}}), matrixOf<F, 2, 2>({{1, 0}, {0, 1}})},
+      {matrixOf<F, 2, 2>({{0, 1}, {1, 0}}), matrixOf<F, 2, 2>({{0, 1}, {1, 0}})},  // exchanges at column 0
+      {matrixOf<F, 2, 2>({{2, 0}, {0, 4}}), matrixOf<F, 2, 2>({{F(1, 2), 0}, {0, F(1, 4)}})},
+      {matrixOf<F, 2, 2>({{1, 2}, {2, 4}}), matrixOf<F, 2, 2>({{1, 0}, {-2, 1}})},  // singular, no report
   };
   for (const auto& c : cases) EXPECT_TRUE((identity<F, 2>() / c.a == c.quotient));
 
@@ -46,20 +40,20 @@ TEST(LinearSystem, DivisionsWithKnownQuotients) {
 // sides are exchanged with the rows. With column 1 empty the elimination then stops, so the
 // choice shows in the result.
 TEST(LinearSystem, ThePivotIsTheNearestNonZeroCandidate) {
-  const auto a = fractions<3>({{0, 0, 0}, {1, 0, 0}, {5, 0, 0}});
-  EXPECT_TRUE((identity<F, 3>() / a == fractions<3>({{0, 1, 0}, {1, 0, 0}, {0, -5, 1}})));
+  const auto a = matrixOf<F, 3, 3>({{0, 0, 0}, {1, 0, 0}, {5, 0, 0}});
+  EXPECT_TRUE((identity<F, 3>() / a == matrixOf<F, 3, 3>({{0, 1, 0}, {1, 0, 0}, {0, -5, 1}})));
 }
 
 // Stopping at column 2, the backward phase still clears the columns of the pivots found.
 TEST(LinearSystem, AnEarlyStopStillReducesTheColumnsItHasPivotsFor) {
-  const auto a = fractions<3>({{1, 1, 2}, {0, 1, 1}, {1, 2, 3}});
-  EXPECT_TRUE((identity<F, 3>() / a == fractions<3>({{1, -1, 0}, {0, 1, 0}, {-1, -1, 1}})));
+  const auto a = matrixOf<F, 3, 3>({{1, 1, 2}, {0, 1, 1}, {1, 2, 3}});
+  EXPECT_TRUE((identity<F, 3>() / a == matrixOf<F, 3, 3>({{1, -1, 0}, {0, 1, 0}, {-1, -1, 1}})));
 }
 
 TEST(LinearSystem, OperandsKeepTheirValuesAndCounts) {
-  const auto a = fractions<2>({{0, 2}, {3, 1}});
+  const auto a = matrixOf<F, 2, 2>({{0, 2}, {3, 1}});
   const auto b = identity<F, 2>();
-  const Matrix<F, 2, 2> aBefore = fractions<2>({{0, 2}, {3, 1}});
+  const Matrix<F, 2, 2> aBefore = matrixOf<F, 2, 2>({{0, 2}, {3, 1}});
   const auto x = b / a;
   EXPECT_TRUE((a == aBefore));
   EXPECT_TRUE((b == identity<F, 2>()));
@@ -74,13 +68,13 @@ TEST(LinearSystem, OperandsKeepTheirValuesAndCounts) {
 // For matrix elements A * X = b holds with A on the left; elements do not commute.
 TEST(LinearSystem, MatrixElementsAreSolvedFromTheLeft) {
   Matrix<M, 2, 2> a;
-  a[0][0] = fractions<2>({{1, 1}, {0, 1}});
-  a[0][1] = fractions<2>({{0, 1}, {1, 0}});
-  a[1][0] = fractions<2>({{2, 0}, {1, 1}});
-  a[1][1] = fractions<2>({{1, 0}, {0, 3}});
+  a[0][0] = matrixOf<F, 2, 2>({{1, 1}, {0, 1}});
+  a[0][1] = matrixOf<F, 2, 2>({{0, 1}, {1, 0}});
+  a[1][0] = matrixOf<F, 2, 2>({{2, 0}, {1, 1}});
+  a[1][1] = matrixOf<F, 2, 2>({{1, 0}, {0, 3}});
   Ket<M, 2> b;
-  b[0] = fractions<2>({{1, 2}, {3, 4}});
-  b[1] = fractions<2>({{0, 1}, {-1, 0}});
+  b[0] = matrixOf<F, 2, 2>({{1, 2}, {3, 4}});
+  b[1] = matrixOf<F, 2, 2>({{0, 1}, {-1, 0}});
   const Ket<M, 2> x = b / a;
   EXPECT_TRUE((a * x == b));
 }

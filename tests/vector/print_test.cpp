@@ -1,8 +1,10 @@
 #include "vector/print.h"
 #include "scalar/complex.h"
 #include "support/allocation_counter.h"
-#include "support/render.h"
+#include "support/printed.h"
 #include "vector/tensor.h"
+
+#include "support/values.h"
 
 #include <gtest/gtest.h>
 
@@ -10,51 +12,18 @@ namespace {
 using F = Fraction<Long>;
 using M = Matrix<F, 2, 2>;
 
-template <class V>
-std::string printed(const V& value) {
-  TextBox line;
-  appendValue(line, value);
-  return rendered(line);
-}
-
-M matrix(F a, F b, F c, F d) {
-  M m;
-  m[0][0] = a;
-  m[0][1] = b;
-  m[1][0] = c;
-  m[1][1] = d;
-  return m;
-}
-
 TEST(Printing, LayoutsOfEveryKind) {
-  Bra<double, 7> row;
-  const double rowValues[] = {1, -0.5, 2, 0.333, -4, 0, 1.5};
-  for (int i = 0; i < 7; ++i) row[i] = rowValues[i];
-
-  Ket<complex, 3> column;
-  column[0] = complex(1, 2);
-  column[1] = complex(-0.5, 0);
-  column[2] = complex(3, -1);
-
-  Matrix<F, 3, 3> grid;
-  const F gridValues[3][3] = {{F(1, 2), 3, -1}, {4, F(5, 3), 0}, {F(-7, 4), 8, 9}};
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) grid[i][j] = gridValues[i][j];
-
-  Matrix<M, 3, 3> grids;
-  const M elements[3][3] = {
-      {matrix(1, 0, 0, 1), matrix(F(1, 2), -1, 3, 2), matrix(0, 0, 0, 0)},
-      {matrix(2, 1, -1, F(1, 3)), matrix(1, 0, 0, 1), matrix(-1, 2, 5, 0)},
-      {matrix(0, 1, 1, 0), matrix(F(3, 2), 0, 0, F(3, 2)), matrix(1, 0, 0, 1)},
-  };
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) grids[i][j] = elements[i][j];
-
-  Matrix<F, 1, 3> oneRow;
-  oneRow[0] = Bra<F, 3>(F(2));
-  Matrix<F, 3, 1> oneColumn(F(1, 2));  // 1/2 over 0 over 0
-  Ket<F, 3> column3;
-  column3[0] = F(1, 2);
+  const auto row = vectorOf<Bra<double, 7>>({1, -0.5, 2, 0.333, -4, 0, 1.5});
+  const auto column = vectorOf<Ket<complex, 3>>({complex(1, 2), complex(-0.5, 0), complex(3, -1)});
+  const auto grid = matrixOf<F, 3, 3>({{F(1, 2), 3, -1}, {4, F(5, 3), 0}, {F(-7, 4), 8, 9}});
+  const auto grids = matrixOf<M, 3, 3>({
+      {fractionMatrix(1, 0, 0, 1), fractionMatrix(F(1, 2), -1, 3, 2), fractionMatrix(0, 0, 0, 0)},
+      {fractionMatrix(2, 1, -1, F(1, 3)), fractionMatrix(1, 0, 0, 1), fractionMatrix(-1, 2, 5, 0)},
+      {fractionMatrix(0, 1, 1, 0), fractionMatrix(F(3, 2), 0, 0, F(3, 2)), fractionMatrix(1, 0, 0, 1)},
+  });
+  const auto oneRow = matrixOf<F, 1, 3>({{2, 2, 2}});
+  const Matrix<F, 3, 1> oneColumn(F(1, 2));  // 1/2 over 0 over 0
+  const auto column3 = vectorOf<Ket<F, 3>>({F(1, 2), 0, 0});
   Ket<F, 1> single(F(5));
 
   const struct {

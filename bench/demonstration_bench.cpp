@@ -1,0 +1,22 @@
+// The program's whole work, without process start-up: every section, the tensor and the
+// closing note, written to a stream that discards them.
+
+#include "counting_null_stream.h"
+#include "fixed_seed.h"
+#include "demo/demonstration.h"
+#include "scalar/random.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+void BM_Demonstration(benchmark::State& state) {
+  CountingNullStream out;
+  for (auto _ : state) {
+    seedRandom(fixedSeed);  // the same values, so the same amount of work, every iteration
+    runDemonstration(out);
+  }
+  state.SetBytesProcessed(out.bytes());
+  state.counters["output_bytes"] = static_cast<double>(out.bytes()) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_Demonstration)->Unit(benchmark::kMicrosecond);
+}  // namespace
