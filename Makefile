@@ -23,18 +23,21 @@ asan:
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
-# Both programs, then every test program, under memcheck. valgrind computes long double with
-# the 53 bits of a double, so the tests of the decimal type's exact rounding run natively and
-# under the sanitizers only. The counting tests replace operator new, which valgrind must leave
-# alone (--soname-synonyms).
+# Both programs (from a build that keeps the C library shared, which memcheck needs), then
+# every test program, under memcheck. valgrind computes long double with
+# the 53 bits of a double, so the decimal type's tests of exact rounding (bcd_test, and the bcd
+# rows of the scalar text table) run natively and under the sanitizers only. The counting tests
+# replace operator new, which valgrind must leave alone (--soname-synonyms).
 VALGRIND = valgrind -q --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite,indirect,possible
-VALGRIND_SKIP = Bcd*:ScalarText.EveryTypePrintsItsExactText
 
 valgrind: build
-	for p in ordawin ordavine; do $(VALGRIND) ./build/release/bin/$$p >/dev/null || exit 1; done
+	cmake --preset valgrind
+	cmake --build --preset valgrind -j $(JOBS)
+	for p in ordawin ordavine; do $(VALGRIND) ./build/valgrind/bin/$$p >/dev/null || exit 1; done
 	for t in ./build/release/bin/*_test_*; do \
+	  case $$t in *bcd_test*) continue;; esac; \
 	  $(VALGRIND) --soname-synonyms=somalloc=nouserintercepts $$t --gtest_brief=1 \
-	    --gtest_filter=-$(VALGRIND_SKIP) || exit 1; \
+	    --gtest_filter=-ScalarText.EveryTypePrintsItsExactText || exit 1; \
 	done
 
 bench:

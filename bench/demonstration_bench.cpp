@@ -2,8 +2,8 @@
 // closing note, written to a stream that discards them.
 
 #include "counting_null_stream.h"
-#include "fixed_seed.h"
 #include "demo/demonstration.h"
+#include "fixed_seed.h"
 #include "scalar/random.h"
 
 #include <benchmark/benchmark.h>

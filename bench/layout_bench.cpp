@@ -31,10 +31,10 @@ std::vector<char> bufferFor(const TextBox& box) {
 
 // The size of a tree and the work of rendering it. Rendering a box measures its subtree and
 // then each child's subtree again before rendering that child, so a box at depth d (the root
-// at 0) is visited 2d + 1 times by measure: the design's depth times size.
+// at 0) is visited 2d + 1 times by measure: the work grows as depth times size.
 struct TreeShape {
   long boxes = 0;
-  int depth = 0;        // boxes on the longest path from the root
+  int depth = 0;  // boxes on the longest path from the root
   long measureVisits = 0;
 };
 
@@ -119,9 +119,9 @@ void BM_TensorRenderByRank(benchmark::State& state) {
   state.counters["depth"] = shape.depth;
   state.counters["visits"] = static_cast<double>(shape.measureVisits);
   // Time per measure visit: constant when rendering costs depth times size.
-  state.counters["per_visit"] = benchmark::Counter(static_cast<double>(shape.measureVisits),
-                                                   benchmark::Counter::kIsIterationInvariantRate |
-                                                       benchmark::Counter::kInvert);
+  state.counters["per_visit"] =
+      benchmark::Counter(static_cast<double>(shape.measureVisits),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK_TEMPLATE(BM_TensorRenderByRank, 2);
 BENCHMARK_TEMPLATE(BM_TensorRenderByRank, 3);

@@ -41,9 +41,3 @@ PtrListNode* PtrList::remove(PtrListNode* node) {
 void PtrList::clear() {
   while (count_ > 0) remove(first_);
 }
-
-void PtrListIterator::next() {
-  if (current_ == nullptr) return;
-  current_ = current_->next;
-  if (current_ == list_->first()) current_ = nullptr;  // back round the ring: finished
-}

@@ -39,7 +39,12 @@ public:
 
   bool valid() const { return current_ != nullptr; }
   void* item() const { return current_->item; }
-  void next();
+  // Inline: every measure walks every child list, so this runs once per box visited.
+  void next() {
+    if (current_ == nullptr) return;
+    current_ = current_->next;
+    if (current_ == list_->first()) current_ = nullptr;  // back round the ring: finished
+  }
   void restart() { current_ = list_->first(); }
 
 private:
