@@ -85,8 +85,11 @@ TEST(Fraction, MostNegativeValueDoesNotTrap) {
       (void)(x == y);
     }
     (void)-x;
-    EXPECT_GE(x.denominator, least);  // uses the values, whatever they are
   }
+  // The operations that would trap are answered without dividing.
+  EXPECT_EQ(Wrapping<Long>::divide(least, -1), least);
+  EXPECT_EQ(Wrapping<Long>::remainder(least, -1), 0);
+  EXPECT_EQ(Wrapping<Long>::negate(least), least);
   EXPECT_NE(gcd(least, Long{0}), 0);
   EXPECT_NE(gcd(least, Long{-1}), 0);
 }

@@ -70,17 +70,22 @@ TEST(Printing, TheFlagFollowsTheLastPrinter) {
   EXPECT_FALSE(lastWasRow);
 }
 
+// Printing a value whose blocks are shared allocates exactly what printing an unshared equal
+// value does (its boxes and texts): nothing is detached, and the sharing stays as it was.
 TEST(Printing, PrintingOnlyReads) {
+  const M alone(F(1, 2));
   const M shared(F(1, 2));
   const M copy = shared;
-  AllocationScope scope;
-  TextBox line;
-  appendValue(line, copy);
-  const std::size_t boxes = scope.allocations();
+  const auto allocationsToPrint = [](const M& m) {
+    AllocationScope scope;
+    TextBox line;
+    appendValue(line, m);
+    return scope.allocations();
+  };
+  EXPECT_EQ(allocationsToPrint(copy), allocationsToPrint(alone));
   EXPECT_EQ(copy.shareCount(), 2u);
-  EXPECT_TRUE(copy.read()[0].sharesBlockWith(shared.read()[0]));
+  EXPECT_TRUE(copy.sharesBlockWith(shared));
   EXPECT_EQ(copy.read()[0].shareCount(), 1u);
-  EXPECT_GT(boxes, 0u);  // boxes and texts only: no block was copied, as the counts show
 }
 
 TEST(Printing, TheKroneckerTensor) {
