@@ -9,17 +9,19 @@
 
 #include <type_traits>
 
+// A type with every operation but the product. Only concepts look at it, so its operators are
+// declared and never defined, which is why it stands outside the anonymous namespace.
+struct NoProduct {
+  friend NoProduct operator+(NoProduct, NoProduct);
+  friend NoProduct operator-(NoProduct, NoProduct);
+  friend NoProduct operator-(NoProduct);
+  friend bool operator==(NoProduct, NoProduct);
+};
+
 namespace {
 using F = Fraction<Long>;
 using M = Matrix<F, 2, 2>;
 
-// A type with every operation but the product.
-struct NoProduct {
-  friend NoProduct operator+(NoProduct, NoProduct) { return {}; }
-  friend NoProduct operator-(NoProduct, NoProduct) { return {}; }
-  friend NoProduct operator-(NoProduct) { return {}; }
-  friend bool operator==(NoProduct, NoProduct) { return true; }
-};
 static_assert(Element<F> && Element<double> && Element<complex> && Element<M> && Element<Bra<F, 3>>);
 static_assert(!Element<NoProduct>);
 template <class V>

@@ -40,7 +40,8 @@ TEST(VectorStorage, AssignmentSharesAndLeavesSelfAssignmentAlone) {
   EXPECT_EQ(a.shareCount(), 2u);
   b = a;  // already shared
   EXPECT_EQ(a.shareCount(), 2u);
-  a = a;
+  const Ket<F, 2>& self = a;
+  a = self;
   EXPECT_EQ(a.shareCount(), 2u);
   EXPECT_EQ(a.read()[0], F(1, 2));
   {
