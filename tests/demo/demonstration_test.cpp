@@ -30,8 +30,8 @@ std::vector<std::string> splitLines(const std::string& text) {
   return result;
 }
 
-std::string header(const std::string& title) {
-  return "\n" + title + "\n" + std::string(title.size(), '=') + "\n";
+std::string header(const std::string& title, std::size_t rule) {
+  return "\n" + title + "\n" + std::string(rule, '=') + "\n";
 }
 
 const std::string banner =
@@ -49,21 +49,26 @@ TEST(Demonstration, BannerHeadersAndClosingNoteAreExact) {
   ASSERT_GE(text.size(), closing.size());
   EXPECT_EQ(text.substr(text.size() - closing.size()), closing);
 
-  const char* const titles[] = {
-      "Let us start Vector<double>",
-      "We can use as underlying class also standard complex class...",
-      "...Or our own Fraction<long>",
-      "Now we proceed with standard bcd class",
-      "Or we use something exotic like Matrix<Fraction<long>,3,3> (!)",
-      "And at the end just 10-dimensional Kroneker's tensor",
+  const struct {
+    const char* title;
+    std::size_t rule;
+  } headers[] = {
+      {"Let us start Vector<double>", 27},
+      {"We can use as underlying class also standard complex class...", 61},
+      {"...Or our own Fraction<long>", 28},
+      {"Now we proceed with standard bcd class", 38},
+      {"Or we use something exotic like Matrix<Fraction<long>,3,3> (!)", 62},
+      {"And at the end just 10-dimensional Kroneker's tensor", 52},
   };
+  EXPECT_EQ(text.compare(banner.size(), header(headers[0].title, 27).size(), header(headers[0].title, 27)),
+            0);
   std::size_t at = banner.size();
-  for (const char* title : titles) {
-    const std::size_t found = text.find(header(title), at);
-    ASSERT_NE(found, std::string::npos) << title;
+  for (const auto& h : headers) {
+    const std::size_t found = text.find(header(h.title, h.rule), at);
+    ASSERT_NE(found, std::string::npos) << h.title;
     at = found + 1;
   }
-  EXPECT_EQ(text.compare(banner.size(), header(titles[0]).size(), header(titles[0])), 0);
+  EXPECT_EQ(text.find(header(headers[5].title, 52) + "\n/////1 0\\"), at - 1);
 }
 
 // Heights of the printed blocks, and what separates them, section by section.
