@@ -23,11 +23,11 @@ asan:
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
-# Both programs (from a build that keeps the C library shared, which memcheck needs), then
-# every test program, under memcheck. valgrind computes long double with
-# the 53 bits of a double, so the decimal type's tests of exact rounding (bcd_test, and the bcd
-# rows of the scalar text table) run natively and under the sanitizers only. The counting tests
-# replace operator new, which valgrind must leave alone (--soname-synonyms).
+# Both programs (from a build that keeps the C library shared, which memcheck needs), then every
+# test program, under memcheck. valgrind computes long double with the 53 bits of a double, so
+# the decimal type's tests of exact rounding (bcd_test, and the bcd rows of the scalar text
+# table) run natively and under the sanitizers only. The counting tests replace operator new,
+# which valgrind must leave alone (--soname-synonyms).
 VALGRIND = valgrind -q --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite,indirect,possible
 
 valgrind: build

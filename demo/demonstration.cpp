@@ -10,9 +10,12 @@
 #include <string>
 
 namespace {
-// A header is an empty line, the title, and a rule of "=" exactly as long as the title.
+// A rule of "=" exactly as long as the title it underlines.
+std::string ruleFor(const char* title) { return std::string(std::strlen(title), '='); }
+
+// A header is an empty line, the title, and its rule.
 void writeHeader(std::ostream& out, const char* title) {
-  out << "\n" << title << "\n" << std::string(std::strlen(title), '=') << "\n";
+  out << "\n" << title << "\n" << ruleFor(title) << "\n";
 }
 
 const char* const tensorTitle = "And at the end just 10-dimensional Kroneker's tensor";
@@ -23,7 +26,7 @@ void showKroneckerTensor(std::ostream& out) {
   TextBox root;
   appendValue(root, tensor);
   writeLine(out, buffer.get(), root, "");
-  out << "\n" << std::string(std::strlen(tensorTitle), '=') << "\n";
+  out << "\n" << ruleFor(tensorTitle) << "\n";
   out << "Note:\n";
   out << "   You can redirect output using e.g.:\n\n";
   out << "       ordavine >ordavine.txt\n";

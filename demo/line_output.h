@@ -29,3 +29,12 @@ inline void writeLine(std::ostream& out, char* buffer, const TextBox& line, cons
   line.render(buffer, outputBufferSize);
   out << buffer << separator;
 }
+
+// A line of its own: a new line box with the items, rendered and written with the separator.
+// Results passed as items live until the line is written; the box has its own copies of
+// their texts, so nothing depends on that.
+template <class... Items>
+void printLine(std::ostream& out, char* buffer, const char* separator, const Items&... items) {
+  TextBox line;
+  writeLine(out, buffer, appendItems(line, items...), separator);
+}

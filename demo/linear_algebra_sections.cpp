@@ -20,27 +20,13 @@ void showVectorMatrixProducts(Matrix<F, 3, 5>& m, std::ostream& out) {
     randomize(p);
     randomize(u);
     randomize(w);
-    {
-      TextBox line;
-      appendItems(line, u, "*", w, "=", u * w);
-      writeLine(out, buffer.get(), line, "\n");
-    }
-    {
-      TextBox line;
-      appendItems(line, p, "*", m, "=", p * m);
-      writeLine(out, buffer.get(), line, "\n");
-    }
-    {
-      TextBox line;
-      appendItems(line, m, "*", w, "=", m * w);
-      writeLine(out, buffer.get(), line, "\n");
-    }
+    printLine(out, buffer.get(), "\n", u, "*", w, "=", u * w);
+    printLine(out, buffer.get(), "\n", p, "*", m, "=", p * m);
+    printLine(out, buffer.get(), "\n", m, "*", w, "=", m * w);
   }
-  TextBox line;
   Ket<Bra<F, 3>, 5> n;
   randomize(n);
-  appendItems(line, m, "*", n, "=", m * n);
-  writeLine(out, buffer.get(), line, "");
+  printLine(out, buffer.get(), "", m, "*", n, "=", m * n);
 }
 
 void showEquationSolution(Matrix<bcd, 7, 7>& m, std::ostream& out) {

@@ -6,9 +6,6 @@
 
 #include <memory>
 
-// Each result is appended straight from its expression, so it is released as soon as the
-// line box holds its text.
-
 void showBraArithmetic(std::ostream& out) {
   const auto buffer = std::make_unique_for_overwrite<char[]>(outputBufferSize);
   out << "\nBra vector arithmetics:\n\n";
@@ -18,31 +15,11 @@ void showBraArithmetic(std::ostream& out) {
   randomize(a);
   randomize(b);
   randomize(x);
-  {
-    TextBox line;
-    appendItems(line, a, "+", b, "=", a + b);
-    writeLine(out, buffer.get(), line, "\n");
-  }
-  {
-    TextBox line;
-    appendItems(line, a, "-", b, "=", a - b);
-    writeLine(out, buffer.get(), line, "\n");
-  }
-  {
-    TextBox line;
-    appendItems(line, "-", b, "=", -b);
-    writeLine(out, buffer.get(), line, "\n");
-  }
-  {
-    TextBox line;
-    appendItems(line, a, "*", x, "=", a * x);
-    writeLine(out, buffer.get(), line, "\n");
-  }
-  {
-    TextBox line;
-    appendItems(line, x, "*", b, "=", x * b);
-    writeLine(out, buffer.get(), line, "\n");
-  }
+  printLine(out, buffer.get(), "\n", a, "+", b, "=", a + b);
+  printLine(out, buffer.get(), "\n", a, "-", b, "=", a - b);
+  printLine(out, buffer.get(), "\n", "-", b, "=", -b);
+  printLine(out, buffer.get(), "\n", a, "*", x, "=", a * x);
+  printLine(out, buffer.get(), "\n", x, "*", b, "=", x * b);
 }
 
 void showKetArithmetic(std::ostream& out) {

@@ -5,6 +5,7 @@
 #include "scalar/random.h"
 #include "scalar/scalar_text.h"
 #include "support/printed.h"
+#include "support/values.h"
 #include "vector/linear_system.h"
 #include "vector/random_fill.h"
 
@@ -33,12 +34,6 @@ TEST(SeedSweep, TheDemonstrationCompletesForEverySeed) {
 using G = Fraction<std::int64_t>;
 using WideM = Matrix<G, 2, 2>;
 
-bool invertible(const M& m) {
-  const F* r0 = m.read()[0].read();
-  const F* r1 = m.read()[1].read();
-  return r0[0] * r1[1] - r0[1] * r1[0] != F(0);
-}
-
 // Whether the block elimination of a meets only invertible pivots: the same forward phase,
 // watched pivot by pivot. A zero pivot is passed over for the nearest non-zero one below.
 bool everyPivotInvertible(Matrix<M, 3, 3> a) {
@@ -46,7 +41,7 @@ bool everyPivotInvertible(Matrix<M, 3, 3> a) {
   for (int p = 0; p < 3; ++p) {
     int r = p;
     while (r < 3 && a[r][p] == zero) ++r;
-    if (r == 3 || !invertible(a[r][p])) return false;
+    if (r == 3 || determinant(a[r][p]) == F(0)) return false;
     std::swap(a[p], a[r]);
     const M reciprocal = M(F(1)) / a[p][p];
     a[p] = reciprocal * a[p];

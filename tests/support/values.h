@@ -30,3 +30,9 @@ inline Matrix<Fraction<Long>, 2, 2> fractionMatrix(Fraction<Long> a, Fraction<Lo
                                                    Fraction<Long> d) {
   return matrixOf<Fraction<Long>, 2, 2>({{a, b}, {c, d}});
 }
+
+inline Fraction<Long> determinant(const Matrix<Fraction<Long>, 2, 2>& m) {
+  const Fraction<Long>* r0 = m.read()[0].read();
+  const Fraction<Long>* r1 = m.read()[1].read();
+  return r0[0] * r1[1] - r0[1] * r1[0];
+}

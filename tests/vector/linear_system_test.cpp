@@ -96,10 +96,6 @@ void expectExactInverses(bool (*invertible)(const Matrix<T, N, N>&)) {
   }
 }
 
-F determinant(const Matrix<F, 2, 2>& a) {
-  return a.read()[0].read()[0] * a.read()[1].read()[1] - a.read()[0].read()[1] * a.read()[1].read()[0];
-}
-
 F determinant(const Matrix<F, 3, 3>& a) {
   const F* r0 = a.read()[0].read();
   const F* r1 = a.read()[1].read();
