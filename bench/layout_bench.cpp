@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -24,9 +25,9 @@ using DemoTensor = Tensor<float, 2, 10>;
 
 // A buffer exactly as large as the rendering of box, with its NUL.
 std::vector<char> bufferFor(const TextBox& box) {
-  int height = 0;
-  const int width = box.measure(&height);
-  return std::vector<char>(static_cast<std::size_t>(height) * static_cast<std::size_t>(width + 1) + 1);
+  std::size_t height = 0;
+  const std::size_t width = box.measure(&height);
+  return std::vector<char>(height * (width + 1) + 1);
 }
 
 // The size of a tree and the work of rendering it. Rendering a box measures its subtree and
@@ -78,7 +79,7 @@ void BM_TensorMeasure(benchmark::State& state) {
   TextBox root;
   appendValue(root, tensor);
   for (auto _ : state) {
-    int height = 0;
+    std::size_t height = 0;
     benchmark::DoNotOptimize(root.measure(&height));
     benchmark::DoNotOptimize(height);
   }
@@ -91,12 +92,12 @@ void BM_TensorRender(benchmark::State& state) {
   TextBox root;
   appendValue(root, tensor);
   std::vector<char> buffer(outputBufferSize);
-  int written = 0;
+  std::size_t written = 0;
   for (auto _ : state) {
     written = root.render(buffer.data(), outputBufferSize);
     benchmark::DoNotOptimize(buffer.data());
   }
-  state.SetBytesProcessed(state.iterations() * written);
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(written));
 }
 BENCHMARK(BM_TensorRender)->Unit(benchmark::kMicrosecond);
 
@@ -107,13 +108,13 @@ void BM_TensorRenderByRank(benchmark::State& state) {
   TextBox root;
   appendValue(root, tensor);
   std::vector<char> buffer = bufferFor(root);
-  int written = 0;
+  std::size_t written = 0;
   for (auto _ : state) {
-    written = root.render(buffer.data(), static_cast<unsigned>(buffer.size()));
+    written = root.render(buffer.data(), buffer.size());
     benchmark::DoNotOptimize(buffer.data());
   }
   const TreeShape shape = shapeOf(root);
-  state.SetBytesProcessed(state.iterations() * written);
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(written));
   state.counters["bytes"] = written;
   state.counters["boxes"] = static_cast<double>(shape.boxes);
   state.counters["depth"] = shape.depth;
@@ -147,12 +148,12 @@ void BM_InverseLineRender(benchmark::State& state) {
   TextBox line;
   appendItems(line, m, "*", i, "=", m * i);
   std::vector<char> buffer(outputBufferSize);
-  int written = 0;
+  std::size_t written = 0;
   for (auto _ : state) {
     written = line.render(buffer.data(), outputBufferSize);
     benchmark::DoNotOptimize(buffer.data());
   }
-  state.SetBytesProcessed(state.iterations() * written);
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(written));
   state.counters["boxes"] = static_cast<double>(shapeOf(line).boxes);
 }
 BENCHMARK(BM_InverseLineRender)->Unit(benchmark::kMicrosecond);

@@ -1,10 +1,12 @@
 #include "textlayout/brackets.h"
 
+#include <cstddef>
+
 TextBox& addBrackets(TextBox& box) {
   if (box.childCount() == 0) return box;
   // The brackets follow the first child, not the whole box: a row takes its height from
   // its first element, a matrix from its first column.
-  int height = 0;
+  std::size_t height = 0;
   box.firstChild()->measure(&height);
 
   auto* left = new TextBox(nullptr, TextBox::Vertical);
@@ -15,7 +17,7 @@ TextBox& addBrackets(TextBox& box) {
   } else {
     left->appendText("/");
     right->appendText("\\");
-    for (int i = 0; i < height - 2; ++i) {
+    for (std::size_t i = 2; i < height; ++i) {
       left->appendText("|");
       right->appendText("|");
     }
@@ -29,11 +31,11 @@ TextBox& rowsToColumns(TextBox& box) {
   if ((box.flags() & TextBox::Vertical) != 0 || box.childCount() != 1) return box;
   TextBox* rows = box.takeFirst();
   // A bracketed row of k elements has 2k + 1 children: bracket, element, " ", ..., bracket.
-  const int rowLength = rows->childCount() > 0 ? rows->firstChild()->childCount() : 0;
+  const std::ptrdiff_t rowLength = rows->childCount() > 0 ? rows->firstChild()->childCount() : 0;
   if (rowLength < 3) return box.append(rows);
 
   // k columns with a " " leaf between neighbours.
-  for (int i = 1; i <= rowLength - 2; ++i) {
+  for (std::ptrdiff_t i = 1; i <= rowLength - 2; ++i) {
     if (i % 2 == 1)
       box.append(new TextBox(nullptr, TextBox::Vertical));
     else

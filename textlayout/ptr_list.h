@@ -4,6 +4,8 @@
 // first item all take constant time. Insert and remove move items between nodes instead of
 // relinking them, so a node may hold a different item after the list changes.
 
+#include <cstddef>
+
 struct PtrListNode {
   void* item;
   PtrListNode* next;
@@ -25,11 +27,11 @@ public:
   // Removes every item; the items themselves are not touched.
   void clear();
 
-  int count() const { return count_; }
+  std::ptrdiff_t count() const { return count_; }
   PtrListNode* first() const { return first_; }
 
 private:
-  int count_ = 0;
+  std::ptrdiff_t count_ = 0;  // every item has a node in memory, so this cannot overflow
   PtrListNode* first_ = nullptr;
 };
 

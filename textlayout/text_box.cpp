@@ -45,17 +45,18 @@ TextBox* TextBox::takeFirst() {
   return child;
 }
 
-int TextBox::measure(int* height) const {
+std::size_t TextBox::measure(std::size_t* height) const {
   const bool vertical = (flags_ & Vertical) != 0;
-  int width = 0;
-  int lines = 0;
+  std::size_t width = 0;
+  std::size_t lines = 0;
   if (text_ != nullptr) {
     lines = 1;
-    width = static_cast<int>(std::strlen(text_));
+    width = std::strlen(text_);
   }
+  // Sums of extents cannot overflow: see the header.
   for (PtrListIterator it(children_); it.valid(); it.next()) {
-    int childLines = 0;
-    const int childWidth = boxAt(it)->measure(&childLines);
+    std::size_t childLines = 0;
+    const std::size_t childWidth = boxAt(it)->measure(&childLines);
     if (vertical) {
       width = std::max(width, childWidth);
       lines += childLines;
@@ -68,11 +69,11 @@ int TextBox::measure(int* height) const {
   return width;
 }
 
-int TextBox::alignOffset(int available, int extent) const {
-  const int spare = available - extent;
+std::size_t TextBox::alignOffset(std::size_t available, std::size_t extent) const {
+  const std::size_t spare = available > extent ? available - extent : 0;
   switch (flags_ & AlignMask) {
     case AlignCentre:
-      return (spare + 1) / 2;  // an odd spare cell goes before the item
+      return spare / 2 + spare % 2;  // an odd spare cell goes before the item
     case AlignEnd:
       return spare;
     default:
@@ -80,29 +81,31 @@ int TextBox::alignOffset(int available, int extent) const {
   }
 }
 
-int TextBox::render(char* buffer, unsigned size) const {
+std::size_t TextBox::render(char* buffer, std::size_t size) const {
+  if (size == 0) return 0;
   const bool vertical = (flags_ & Vertical) != 0;
-  int height = 0;
-  const int width = measure(&height);
-  const int stride = width + 1;
-  const int total = height * stride;
-  if (static_cast<unsigned>(total) + 1 > size) {
+  std::size_t height = 0;
+  const std::size_t width = measure(&height);
+  const std::size_t stride = width + 1;
+  // height * stride + 1 <= size, tested without forming a product that could wrap.
+  if (height > (size - 1) / stride) {
     buffer[0] = '\0';
     return 0;
   }
+  const std::size_t total = height * stride;
   // One scratch buffer for all children: none of them needs more than this box.
-  const std::unique_ptr<char[]> scratch(new char[static_cast<std::size_t>(total) + 1]);
-  std::memset(buffer, ' ', static_cast<std::size_t>(total));
+  const std::unique_ptr<char[]> scratch(new char[total + 1]);
+  std::memset(buffer, ' ', total);
 
-  int row = 0;
-  int column = 0;
+  std::size_t row = 0;
+  std::size_t column = 0;
   if (text_ != nullptr) {
-    const int length = static_cast<int>(std::strlen(text_));
+    const std::size_t length = std::strlen(text_);
     if (vertical)
       column = alignOffset(width, length);
     else
       row = alignOffset(height, 1);
-    std::memcpy(buffer + row * stride + column, text_, static_cast<std::size_t>(length));
+    std::memcpy(buffer + row * stride + column, text_, length);
     if (vertical)
       row += 1;
     else
@@ -110,23 +113,22 @@ int TextBox::render(char* buffer, unsigned size) const {
   }
   for (PtrListIterator it(children_); it.valid(); it.next()) {
     const TextBox* child = boxAt(it);
-    int childHeight = 0;
-    const int childWidth = child->measure(&childHeight);
-    child->render(scratch.get(), static_cast<unsigned>(total) + 1);
+    std::size_t childHeight = 0;
+    const std::size_t childWidth = child->measure(&childHeight);
+    child->render(scratch.get(), total + 1);
     if (vertical)
       column = alignOffset(width, childWidth);
     else
       row = alignOffset(height, childHeight);
     // Copy line by line, leaving the child's newlines behind.
-    for (int i = 0; i < childHeight; ++i)
-      std::memcpy(buffer + (row + i) * stride + column, scratch.get() + i * (childWidth + 1),
-                  static_cast<std::size_t>(childWidth));
+    for (std::size_t i = 0; i < childHeight; ++i)
+      std::memcpy(buffer + (row + i) * stride + column, scratch.get() + i * (childWidth + 1), childWidth);
     if (vertical)
       row += childHeight;
     else
       column += childWidth;
   }
-  for (int i = 0; i < height; ++i) buffer[i * stride + width] = '\n';
+  for (std::size_t i = 0; i < height; ++i) buffer[i * stride + width] = '\n';
   buffer[total] = '\0';
   return total;
 }

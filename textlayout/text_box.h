@@ -3,8 +3,15 @@
 // boxes, stacked top to bottom (Vertical) or placed left to right, each child aligned across
 // the stacking direction. A tree is measured and rendered into a caller's buffer as lines of
 // equal width. Sizes are never cached: every measure walks the subtree.
+//
+// Extents are std::size_t. A width is at most the total length of the texts in the subtree and
+// a height at most the number of its boxes, so neither can overflow for a tree that fits in
+// memory; only the area, height * (width + 1), can exceed the type, and render checks it
+// against the buffer without forming the product.
 
 #include "textlayout/ptr_list.h"
+
+#include <cstddef>
 
 class TextBox {
 public:
@@ -29,19 +36,21 @@ public:
   TextBox& prepend(TextBox* child);
   TextBox& appendText(const char* text);
 
-  int childCount() const { return children_.count(); }
+  std::ptrdiff_t childCount() const { return children_.count(); }
   TextBox* firstChild() const;  // only on a box with children
   TextBox* takeFirst();         // only on a box with children; the caller owns the result
   unsigned flags() const { return flags_; }
   const PtrList& children() const { return children_; }
 
   // Returns the width; stores the height through height when it is not null.
-  int measure(int* height = nullptr) const;
-  // Where an item of the given extent starts inside the available extent.
-  int alignOffset(int available, int extent) const;
+  std::size_t measure(std::size_t* height = nullptr) const;
+  // Where an item of the given extent starts inside the available extent; 0 when the item is
+  // the larger.
+  std::size_t alignOffset(std::size_t available, std::size_t extent) const;
   // Draws the box into buffer as H lines of W characters, each ended by '\n', then a NUL.
-  // Returns H * (W + 1); when that plus the NUL exceeds size, writes only the NUL and returns 0.
-  int render(char* buffer, unsigned size) const;
+  // Returns H * (W + 1). When that plus the NUL exceeds size, writes only the NUL and returns
+  // 0; a size of 0 gets nothing written at all.
+  std::size_t render(char* buffer, std::size_t size) const;
 
 private:
   PtrList children_;

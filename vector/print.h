@@ -9,14 +9,16 @@
 #include "textlayout/text_box.h"
 #include "vector/vector.h"
 
+#include <cstddef>
+
 // True exactly when the most recent appendRow or appendColumn to finish was an appendRow.
 // appendColumn reads it after printing its elements to learn whether they were rows.
 inline bool lastWasRow = false;
 
 template <class T>
-TextBox& appendRow(TextBox& box, const T* elements, unsigned count);
+TextBox& appendRow(TextBox& box, const T* elements, std::size_t count);
 template <class T>
-TextBox& appendColumn(TextBox& box, const T* elements, unsigned count);
+TextBox& appendColumn(TextBox& box, const T* elements, std::size_t count);
 
 template <class T, int N>
 TextBox& appendValue(TextBox& box, const Bra<T, N>& v) {
@@ -31,22 +33,22 @@ TextBox& appendValue(TextBox& box, const Ket<T, N>& v) {
 
 // The count is at least 1: element 0 is printed before it is looked at.
 template <class T>
-TextBox& appendRow(TextBox& box, const T* elements, unsigned count) {
+TextBox& appendRow(TextBox& box, const T* elements, std::size_t count) {
   auto* row = new TextBox;
   appendValue(*row, elements[0]);
-  for (unsigned i = 1; i < count; ++i) appendValue(row->appendText(" "), elements[i]);
+  for (std::size_t i = 1; i < count; ++i) appendValue(row->appendText(" "), elements[i]);
   box.append(&addBrackets(*row));
   lastWasRow = true;
   return box;
 }
 
 template <class T>
-TextBox& appendColumn(TextBox& box, const T* elements, unsigned count) {
+TextBox& appendColumn(TextBox& box, const T* elements, std::size_t count) {
   auto* column = new TextBox;
   auto* stack = new TextBox(nullptr, TextBox::Vertical);
   // Cleared first, so a row printed earlier on the same line does not make this a grid.
   lastWasRow = false;
-  for (unsigned i = 0; i < count; ++i) appendValue(*stack, elements[i]);
+  for (std::size_t i = 0; i < count; ++i) appendValue(*stack, elements[i]);
   column->append(stack);
   if (lastWasRow) rowsToColumns(*column);
   box.append(&addBrackets(*column));

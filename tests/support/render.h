@@ -13,11 +13,11 @@
 // Renders into a buffer of exactly the needed size and checks that the result counts the
 // characters before the NUL.
 inline std::string rendered(const TextBox& box) {
-  int height = 0;
-  const int width = box.measure(&height);
-  std::vector<char> buffer(static_cast<std::size_t>(height) * static_cast<std::size_t>(width + 1) + 1, '#');
-  const int length = box.render(buffer.data(), static_cast<unsigned>(buffer.size()));
-  EXPECT_EQ(static_cast<std::size_t>(length), std::strlen(buffer.data()));
+  std::size_t height = 0;
+  const std::size_t width = box.measure(&height);
+  std::vector<char> buffer(height * (width + 1) + 1, '#');
+  const std::size_t length = box.render(buffer.data(), buffer.size());
+  EXPECT_EQ(length, std::strlen(buffer.data()));
   return buffer.data();
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
@@ -12,8 +13,8 @@
 
 namespace {
 
-int heightOf(const TextBox& box) {
-  int height = 0;
+std::size_t heightOf(const TextBox& box) {
+  std::size_t height = 0;
   box.measure(&height);
   return height;
 }
@@ -136,12 +137,12 @@ TEST(Brackets, AddBracketsLeavesAChildlessBoxAlone) {
 }
 
 TEST(Brackets, AddBracketsKeepsTheHeightSetByATallestFirstChild) {
-  for (int height = 1; height <= 6; ++height) {
+  for (std::size_t height = 1; height <= 6; ++height) {
     TextBox box;
     auto* column = new TextBox(nullptr, TextBox::Vertical);
-    for (int i = 0; i < height; ++i) column->appendText("x");
+    for (std::size_t i = 0; i < height; ++i) column->appendText("x");
     box.append(column).appendText(" ").appendText("y");
-    const int width = box.measure();
+    const std::size_t width = box.measure();
 
     addBrackets(box);
     EXPECT_EQ(heightOf(box), height);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -26,8 +28,8 @@ TextBox* stackOf(std::initializer_list<const char*> texts, unsigned flags = Text
 }
 
 struct Size {
-  int width;
-  int height;
+  std::size_t width;
+  std::size_t height;
   bool operator==(const Size&) const = default;
 };
 
@@ -81,8 +83,11 @@ TEST(TextBoxRender, EmptyBoxFitsAOneByteBuffer) {
   TextBox box;
   EXPECT_EQ(sizeOf(box), (Size{0, 0}));
   char buffer = '#';
-  EXPECT_EQ(box.render(&buffer, 1), 0);
+  EXPECT_EQ(box.render(&buffer, 1), 0u);
   EXPECT_EQ(buffer, '\0');
+  buffer = '#';
+  EXPECT_EQ(box.render(&buffer, 0), 0u);  // no room even for the NUL: nothing is written
+  EXPECT_EQ(buffer, '#');
 }
 
 TEST(TextBoxRender, ChildrenOfNoSizeMeasureNothing) {
@@ -134,7 +139,7 @@ TEST(TextBoxRender, AlignmentInBothDirections) {
 TEST(TextBoxAlign, OffsetsBySpareSpace) {
   struct Case {
     unsigned flags;
-    int available, extent, offset;
+    std::size_t available, extent, offset;
   };
   const Case cases[] = {
       {TextBox::AlignCentre, 4, 1, 2},  // odd spare: the extra cell goes first
@@ -145,6 +150,9 @@ TEST(TextBoxAlign, OffsetsBySpareSpace) {
       {TextBox::AlignMask, 4, 1, 0},
       {TextBox::Vertical | TextBox::AlignEnd, 7, 2, 5},  // other bits do not matter
       {8 | TextBox::AlignCentre, 2, 1, 1},
+      {TextBox::AlignCentre, 1, 4, 0},  // an item larger than the space starts at its start
+      {TextBox::AlignEnd, 1, 4, 0},
+      {TextBox::AlignCentre, SIZE_MAX, 0, SIZE_MAX / 2 + 1},  // no overflow rounding up
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TextBox(nullptr, c.flags).alignOffset(c.available, c.extent), c.offset)
@@ -195,15 +203,33 @@ TEST(TextBoxRender, StaysWithinTheGivenSize) {
   const std::string expected = "   x \nabyyy\n   zz\n";
 
   std::vector<char> buffer(kNeeded + kGuard, '#');
-  EXPECT_EQ(line.render(buffer.data(), kNeeded), 18);
+  EXPECT_EQ(line.render(buffer.data(), kNeeded), 18u);
   EXPECT_EQ(std::string(buffer.data()), expected);
   EXPECT_EQ(std::string(buffer.begin() + kNeeded, buffer.end()), std::string(kGuard, '#'));
 
   // One byte short: only the NUL at the start is written.
   std::vector<char> shortBuffer(kNeeded + kGuard, '#');
-  EXPECT_EQ(line.render(shortBuffer.data(), kNeeded - 1), 0);
+  EXPECT_EQ(line.render(shortBuffer.data(), kNeeded - 1), 0u);
   EXPECT_EQ(shortBuffer[0], '\0');
   EXPECT_EQ(std::string(shortBuffer.begin() + 1, shortBuffer.end()), std::string(kNeeded + kGuard - 1, '#'));
+}
+
+// 65,535 characters over 65,535 one-character lines: 65,535 wide and 65,536 high, an area of
+// 2^32 + 65,536 bytes, which wraps to 65,536 in 32 bits. The layout is refused and nothing but
+// the NUL is written.
+TEST(TextBoxRender, LayoutLargerThanAnyBufferIsRefusedWithoutWrapping) {
+  constexpr std::size_t kSide = 65535;
+  TextBox stack(nullptr, TextBox::Vertical);
+  stack.appendText(std::string(kSide, 'w').c_str());
+  for (std::size_t i = 0; i < kSide; ++i) stack.appendText("x");
+  EXPECT_EQ(sizeOf(stack), (Size{kSide, kSide + 1}));
+
+  constexpr std::size_t kSize = 200000;
+  constexpr std::size_t kGuard = 16;
+  std::vector<char> buffer(kSize + kGuard, '#');
+  EXPECT_EQ(stack.render(buffer.data(), kSize), 0u);
+  EXPECT_EQ(buffer[0], '\0');
+  EXPECT_EQ(std::string(buffer.begin() + 1, buffer.end()), std::string(kSize + kGuard - 1, '#'));
 }
 
 TEST(TextBoxRender, RepeatsExactlyAndLeavesTheTreeAlone) {
@@ -213,7 +239,7 @@ TEST(TextBoxRender, RepeatsExactlyAndLeavesTheTreeAlone) {
 
   std::vector<char> once(kBufferSize, 'a');
   std::vector<char> twice(kBufferSize, 'b');  // different leftovers must not show through
-  const int length = line.render(once.data(), kBufferSize);
+  const std::size_t length = line.render(once.data(), kBufferSize);
   EXPECT_EQ(line.render(twice.data(), kBufferSize), length);
   EXPECT_EQ(std::string(once.data(), length + 1), std::string(twice.data(), length + 1));
 
