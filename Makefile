@@ -1,7 +1,7 @@
 # Thin driver over the CMake presets. `make run` and `make test` are all a fresh machine needs.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run run-ordavine test asan valgrind bench windows format format-check install clean
+.PHONY: all build run run-ordavine test asan valgrind bench windows aarch64 libcxx format format-check install clean
 
 all: build
 
@@ -59,12 +59,28 @@ PREFIX ?= /usr/local
 install: build
 	cmake --install build/release --prefix $(PREFIX)
 
-# Cross-builds ordawin.exe for 32-bit Windows and checks under wine that it prints what the host
-# ordawin prints. Needs g++-mingw-w64-i686, wine and wine32; installs nothing.
+# The other platforms. Each builds with its preset and checks that its ordawin and ordavine print
+# what the host's print for the same seed; none installs anything.
+# 32-bit Windows, under wine: needs g++-mingw-w64-i686, wine and wine32.
 windows:
 	cmake --preset windows
 	cmake --build --preset windows -j $(JOBS)
-	tests/windows/compare_with_host.sh
+	tests/platforms/compare_with_host.sh windows
+
+# aarch64 Linux, every test program too, under qemu: needs g++-aarch64-linux-gnu,
+# qemu-user-static and GoogleTest's sources (googletest).
+aarch64:
+	cmake --preset aarch64
+	cmake --build --preset aarch64 -j $(JOBS)
+	ctest --preset aarch64 -j $(JOBS)
+	tests/platforms/compare_with_host.sh aarch64
+
+# Clang against libc++: needs clang, libc++-dev, libc++abi-dev and GoogleTest's sources.
+libcxx:
+	cmake --preset libcxx
+	cmake --build --preset libcxx -j $(JOBS)
+	ctest --preset libcxx -j $(JOBS)
+	tests/platforms/compare_with_host.sh libcxx
 
 clean:
 	rm -rf build

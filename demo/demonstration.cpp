@@ -6,7 +6,6 @@
 #include "vector/tensor.h"
 
 #include <cstring>
-#include <memory>
 #include <string>
 
 namespace {
@@ -21,7 +20,7 @@ void writeHeader(std::ostream& out, const char* title) {
 const char* const tensorTitle = "And at the end just 10-dimensional Kroneker's tensor";
 
 void showKroneckerTensor(std::ostream& out) {
-  const auto buffer = std::make_unique_for_overwrite<char[]>(outputBufferSize);
+  const auto buffer = makeOutputBuffer();
   const Tensor<float, 2, 10> tensor(1.0f);
   TextBox root;
   appendValue(root, tensor);

@@ -5,10 +5,16 @@
 #include "textlayout/text_box.h"
 #include "vector/print.h"
 
+#include <memory>
 #include <ostream>
 
 // Capacity of every section's output buffer.
 inline constexpr unsigned outputBufferSize = 50000;
+
+// A section's output buffer, left uninitialised: rendering writes every byte it hands back.
+inline std::unique_ptr<char[]> makeOutputBuffer() {
+  return std::unique_ptr<char[]>(new char[outputBufferSize]);
+}
 
 inline TextBox& appendItem(TextBox& box, const char* text) { return box.appendText(text); }
 

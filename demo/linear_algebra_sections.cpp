@@ -4,13 +4,11 @@
 #include "vector/linear_system.h"
 #include "vector/random_fill.h"
 
-#include <memory>
-
 using F = Fraction<Long>;
 using M = Matrix<F, 2, 2>;
 
 void showVectorMatrixProducts(Matrix<F, 3, 5>& m, std::ostream& out) {
-  const auto buffer = std::make_unique_for_overwrite<char[]>(outputBufferSize);
+  const auto buffer = makeOutputBuffer();
   randomize(m);
   out << "\nVector/matrix multiplication:\n\n";
   {
@@ -30,7 +28,7 @@ void showVectorMatrixProducts(Matrix<F, 3, 5>& m, std::ostream& out) {
 }
 
 void showEquationSolution(Matrix<bcd, 7, 7>& m, std::ostream& out) {
-  const auto buffer = std::make_unique_for_overwrite<char[]>(outputBufferSize);
+  const auto buffer = makeOutputBuffer();
   out << "\nWe find a solution of system of equations:\n\n";
   randomize(m);
   TextBox line;
@@ -43,7 +41,7 @@ void showEquationSolution(Matrix<bcd, 7, 7>& m, std::ostream& out) {
 }
 
 void showMatrixInverse(Matrix<M, 3, 3>& m, std::ostream& out) {
-  const auto buffer = std::make_unique_for_overwrite<char[]>(outputBufferSize);
+  const auto buffer = makeOutputBuffer();
   out << "\nWe find inverted matrix and multiply it by original:\n\n";
   randomize(m);
   TextBox line;

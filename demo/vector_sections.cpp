@@ -4,10 +4,8 @@
 #include "vector/arithmetic.h"
 #include "vector/random_fill.h"
 
-#include <memory>
-
 void showBraArithmetic(std::ostream& out) {
-  const auto buffer = std::make_unique_for_overwrite<char[]>(outputBufferSize);
+  const auto buffer = makeOutputBuffer();
   out << "\nBra vector arithmetics:\n\n";
   Bra<double, 7> a;
   Bra<double, 7> b;
@@ -23,7 +21,7 @@ void showBraArithmetic(std::ostream& out) {
 }
 
 void showKetArithmetic(std::ostream& out) {
-  auto buffer = std::make_unique_for_overwrite<char[]>(outputBufferSize);
+  auto buffer = makeOutputBuffer();
   Ket<complex, 6> a;
   Ket<complex, 6> b;
   complex z;
