@@ -1,6 +1,5 @@
 #include "scalar/random.h"
 
-#include <ctime>
 #include <random>
 
 namespace {
@@ -29,7 +28,9 @@ void seedRandom(PlainUnsigned seed) {
   draws = 0;
 }
 
-void seedRandomFromClock() { seedRandom(static_cast<PlainUnsigned>(std::time(nullptr))); }
+PlainUnsigned seedFromTime(std::time_t seconds) { return static_cast<PlainUnsigned>(seconds); }
+
+void seedRandomFromClock() { seedRandom(seedFromTime(std::time(nullptr))); }
 
 int randomInt(int n) {
   const std::uint32_t r = draw();

@@ -9,11 +9,16 @@
 #include "scalar/platform.h"
 
 #include <cstdint>
+#include <ctime>
 
 // Seeds the generator. The seed has the platform's plain unsigned width, so the 16-bit
 // platform keeps only the low 16 bits of whatever it is given.
 void seedRandom(PlainUnsigned seed);
-// Seeds the generator from the calendar time in seconds; called once, at program start.
+// The seed for a calendar time in seconds: the time cut to the platform's plain unsigned width,
+// so the 16-bit platform seeds with its low 16 bits.
+PlainUnsigned seedFromTime(std::time_t seconds);
+// Seeds the generator with seedFromTime of the current calendar time; called once, at program
+// start.
 void seedRandomFromClock();
 
 // An int from 0 to n - 1 (n at least 1), from exactly one draw.

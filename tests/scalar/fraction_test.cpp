@@ -72,6 +72,34 @@ TEST(Fraction, OverflowWrapsAroundLikeThirtyTwoBitArithmetic) {
   EXPECT_TRUE(holds(quotient, -2147479015, 1));
 }
 
+// Where 32-bit wrapping happens depends on the formula, so each operand pair below leaves 32
+// bits in one order of operations and not in another: * cross-reduces both pairs before
+// multiplying, / multiplies first, + works over the least common multiple, == compares two
+// wrapped products, and the sign of a wrapped negative denominator moves to the numerator.
+TEST(Fraction, EachOperatorWrapsWhereItsFormulaSays) {
+  const Long big = 1 << 20;  // 2^20 * 59049 = 61917364224 wraps to 1787822080 = 1705 * 2^20
+  const struct {
+    const char* what;
+    F result;
+    Long numerator, denominator;
+  } cases[] = {
+      {"x.numerator with y.denominator", F(big) * F(59049, big), 59049, 1},
+      {"y.numerator with x.denominator", F(59049, big) * F(big), 59049, 1},
+      {"no cross-reduction in a quotient", F(big) / F(big, 59049), 1705, 1},
+      // 46341 * 46341 = 2147488281 wraps to -2147479015.
+      {"sign of a wrapped denominator", F(1, 46341) / F(46341), -1, 2147479015},
+      // Over the product of the denominators, 2^32 would wrap to 0.
+      {"sum over the least common multiple", F(1, 65536) + F(1, 65536), 1, 32768},
+      {"difference over the least common multiple", F(1, 65536) - F(-1, 65536), 1, 32768},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(holds(c.result, c.numerator, c.denominator)) << c.what;
+
+  // 1431655766 * 3 = 4294967298 wraps to 2, which is 2 * 1.
+  EXPECT_TRUE(F(1431655766) == F(2, 3));
+  EXPECT_FALSE(F(1431655766) != F(2, 3));
+  EXPECT_FALSE(F(1431655765) == F(2, 3));
+}
+
 // The most negative value has no negation; nothing may trap (and UBSan must stay silent).
 TEST(Fraction, MostNegativeValueDoesNotTrap) {
   const Long least = INT32_MIN;

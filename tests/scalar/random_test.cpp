@@ -1,10 +1,16 @@
 #include "scalar/random.h"
+#include "support/hand_draws.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <ctime>
 #include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace {
 class RandomTest : public ::testing::Test {
@@ -77,6 +83,91 @@ TEST_F(RandomTest, BcdDrawsTheSameQuotientsAsDouble) {
     randomize(b);
     EXPECT_EQ(static_cast<double>(b.toLongDouble()), d);
   }
+}
+
+// Each maker against the same draws taken by hand: the order of the draws inside a maker, and
+// a bcd's quotient formed in long double, show in the values (a third differs in its last
+// digits when it goes through double).
+TEST_F(RandomTest, EveryMakerGivesTheValueOfItsDrawsInOrder) {
+  const auto expectMakerMatches = [](auto byHand, auto sameValue) {
+    for (PlainUnsigned seed = 0; seed < 200; ++seed) {
+      seedRandom(seed);
+      const auto expected = byHand();
+      const auto draws = drawsSinceSeed();
+      seedRandom(seed);
+      decltype(byHand()) made;
+      randomize(made);
+      EXPECT_TRUE(sameValue(made, expected)) << "seed " << seed;
+      EXPECT_EQ(drawsSinceSeed(), draws);
+    }
+  };
+  expectMakerMatches(drawDouble, [](double a, double b) { return a == b; });
+  expectMakerMatches(drawComplex, [](const complex& a, const complex& b) { return a == b; });
+  expectMakerMatches(drawFraction, [](const Fraction<Long>& a, const Fraction<Long>& b) {
+    return a.numerator == b.numerator && a.denominator == b.denominator;
+  });
+  expectMakerMatches(drawBcd, [](const bcd& a, const bcd& b) {
+    return a.negative() == b.negative() && a.coefficient() == b.coefficient() && a.exponent() == b.exponent();
+  });
+}
+
+// One draw r reduced to 0 .. n-1: ordawin draws 31 bits and takes r mod n; ordavine draws 15
+// bits and takes floor(r * n / 32768). The largest range hands out the draw itself (for
+// ordawin r mod 2^31 - 1, which is r but for the one largest draw).
+#if ORDA_PLATFORM_BITS == 16
+constexpr int drawBits = 15;
+constexpr int wholeDraw = 32768;
+int reduced(long long r, int n) { return static_cast<int>(r * n / 32768); }
+#else
+constexpr int drawBits = 31;
+constexpr int wholeDraw = INT_MAX;
+int reduced(long long r, int n) { return static_cast<int>(r % n); }
+#endif
+
+TEST_F(RandomTest, ADrawHasThePlatformWidthAndReduction) {
+  std::vector<long long> draws;
+  for (int i = 0; i < 2000; ++i) draws.push_back(randomInt(wholeDraw));
+  long long largest = 0;
+  for (long long r : draws) largest = std::max(largest, r);
+  EXPECT_GE(largest, 1LL << (drawBits - 1)) << "the top bit of a draw is used";
+  for (int n : {1, 2, 3, 4, 7, 9, 1000, 32768}) {
+    seedRandom(12345);
+    for (long long r : draws) ASSERT_EQ(randomInt(n), reduced(r, n)) << "draw " << r << ", n " << n;
+  }
+}
+
+// The seed is the calendar time cut to the platform's plain unsigned width.
+TEST(RandomSeed, TheSeedOfATimeIsItsLowBits) {
+  const struct {
+    std::time_t time;
+    std::uint32_t ordawin, ordavine;
+  } cases[] = {
+      {0, 0, 0},
+      {0xFFFF, 0xFFFF, 0xFFFF},
+      {0x10000, 0x10000, 0},
+      {0x694A1B2C, 0x694A1B2C, 0x1B2C},
+      {0x7FFFFFFF, 0x7FFFFFFF, 0xFFFF},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(seedFromTime(c.time), ORDA_PLATFORM_BITS == 16 ? c.ordavine : c.ordawin) << c.time;
+}
+
+// Seeding from the clock is seeding with seedFromTime of the current time.
+TEST(RandomSeed, TheClockSeedsThroughTheSeedOfItsTime) {
+  const auto first = [] {
+    std::vector<int> values;
+    for (int i = 0; i < 20; ++i) values.push_back(randomInt(1000));
+    return values;
+  };
+  std::time_t before;
+  std::vector<int> fromClock;
+  do {
+    before = std::time(nullptr);
+    seedRandomFromClock();
+    fromClock = first();
+  } while (std::time(nullptr) != before);
+  seedRandom(seedFromTime(before));
+  EXPECT_EQ(first(), fromClock);
 }
 
 // Every value a maker can give appears, about as often as its share of the draws says.

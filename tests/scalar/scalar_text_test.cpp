@@ -38,6 +38,9 @@ TEST(ScalarText, EveryTypePrintsItsExactText) {
       {printed(bcd(100)), "100"},
       {printed(bcd(1000)), "1e+03"},
       {printed(bcd(1) / bcd(3) * bcd(3)), "1"},
+      // Rounded to the nearest double first, which is 1.125, a tie that rounds to even; the
+      // long double itself would print 1.13.
+      {printed(bcd(1.12500000000000001L, bcd::fullPrecision)), "1.12"},
       {printed(bcd(static_cast<long double>(inf), bcd::fullPrecision)), "inf"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.text, c.expected + "\n");
