@@ -130,6 +130,7 @@ TEST_F(RandomTest, ADrawHasThePlatformWidthAndReduction) {
   long long largest = 0;
   for (long long r : draws) largest = std::max(largest, r);
   EXPECT_GE(largest, 1LL << (drawBits - 1)) << "the top bit of a draw is used";
+  EXPECT_LT(largest, 1LL << drawBits) << "and no bit above it";
   for (int n : {1, 2, 3, 4, 7, 9, 1000, 32768}) {
     seedRandom(12345);
     for (long long r : draws) ASSERT_EQ(randomInt(n), reduced(r, n)) << "draw " << r << ", n " << n;
