@@ -1,49 +1,64 @@
 # Thin driver over the CMake presets. `make run` and `make test` are all a fresh machine needs.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run run-ordavine test asan valgrind bench windows aarch64 libcxx format format-check install clean
+.PHONY: all build run run-ordavine test asan valgrind clang bench bench-build windows aarch64 \
+        libcxx format format-check install clean
 
 all: build
 
+# $(call quiet_build,<preset>[,<target>...]) configures and builds a preset with the output kept
+# in a log that is shown only when something fails: once built, `make run` prints exactly what
+# the program prints.
+quiet_build = log=$$(mktemp) && \
+  { { cmake --preset $(1) && cmake --build --preset $(1) -j $(JOBS) $(if $(2),--target $(2)); } \
+    >$$log 2>&1 || { cat $$log >&2; rm -f $$log; exit 1; }; } && rm -f $$log
+
+# Fails with the package to install when the preset's build found no GoogleTest.
+need_tests = grep -qx 'ORDA_TESTS_BUILT:INTERNAL=ON' build/$(1)/CMakeCache.txt || \
+  { echo "make: the tests need GoogleTest: install libgtest-dev (Debian), then run make again" >&2; \
+    exit 1; }
+
 build:
-	cmake --preset release
-	cmake --build --preset release -j $(JOBS)
+	@$(call quiet_build,release)
 
-run: build
-	./build/release/bin/ordawin
+run:
+	@$(call quiet_build,release,ordawin)
+	@./build/release/bin/ordawin
 
-run-ordavine: build
-	./build/release/bin/ordavine
+run-ordavine:
+	@$(call quiet_build,release,ordavine)
+	@./build/release/bin/ordavine
 
-test: build
+test:
+	@$(call quiet_build,release)
+	@$(call need_tests,release)
 	ctest --preset release -j $(JOBS)
 
 asan:
-	cmake --preset asan
-	cmake --build --preset asan -j $(JOBS)
+	@$(call quiet_build,asan)
+	@$(call need_tests,asan)
 	ctest --preset asan -j $(JOBS)
 
-# Both programs (from a build that keeps the C library shared, which memcheck needs), then every
-# test program, under memcheck. valgrind computes long double with the 53 bits of a double, so
-# the decimal type's tests of exact rounding (bcd_test, and the bcd rows of the scalar text
-# table) run natively and under the sanitizers only. The counting tests replace operator new,
-# which valgrind must leave alone (--soname-synonyms).
-VALGRIND = valgrind -q --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite,indirect,possible
+# Both programs and every test program under memcheck, one CTest test per test case, in
+# parallel; the valgrind preset says how (tests/CMakeLists.txt says what is left out and why).
+valgrind:
+	@$(call quiet_build,valgrind)
+	@$(call need_tests,valgrind)
+	ctest --preset valgrind -j $(JOBS)
 
-valgrind: build
-	cmake --preset valgrind
-	cmake --build --preset valgrind -j $(JOBS)
-	for p in ordawin ordavine; do $(VALGRIND) ./build/valgrind/bin/$$p >/dev/null || exit 1; done
-	for t in ./build/release/bin/*_test_*; do \
-	  case $$t in *bcd_test*) continue;; esac; \
-	  $(VALGRIND) --soname-synonyms=somalloc=nouserintercepts $$t --gtest_brief=1 \
-	    --gtest_filter=-ScalarText.EveryTypePrintsItsExactText || exit 1; \
-	done
+# The release build and its tests compiled with Clang.
+clang:
+	@$(call quiet_build,clang)
+	@$(call need_tests,clang)
+	ctest --preset clang -j $(JOBS)
 
 bench:
-	cmake --preset bench
-	cmake --build --preset bench -j $(JOBS)
+	@$(call quiet_build,bench)
 	./build/bench/bin/orda_bench
+
+# The benchmarks build (CI builds them; running them is `make bench`).
+bench-build:
+	@$(call quiet_build,bench)
 
 CLANG_FORMAT ?= clang-format-16
 SOURCES = $(shell git ls-files '*.h' '*.cpp')
@@ -56,31 +71,46 @@ format-check:
 
 PREFIX ?= /usr/local
 
-install: build
-	cmake --install build/release --prefix $(PREFIX)
+install:
+	@$(call quiet_build,release,ordawin ordavine)
+	cmake --install build/release --prefix $(PREFIX) --strip
+
+# $(call need_packages,<target>,<probe>=<package>...[,<note>]) fails, naming the Debian packages
+# to install, when a probe (a command, or a path that starts with /) is missing.
+hash := \#
+need_packages = missing=; \
+  for need in $(2); do \
+    probe=$${need%%=*}; \
+    case $$probe in /*) [ -e "$$probe" ];; *) command -v "$$probe" >/dev/null;; esac || \
+      missing="$$missing $${need$(hash)*=}"; \
+  done; \
+  [ -z "$$missing" ] || { echo "make $(1): missing packages (Debian):$$missing$(if $(3),; $(3))" >&2; exit 1; }
 
 # The other platforms. Each builds with its preset and checks that its ordawin and ordavine print
 # what the host's print for the same seed; none installs anything.
-# 32-bit Windows, under wine: needs g++-mingw-w64-i686, wine and wine32.
+# 32-bit Windows, under wine.
 windows:
-	cmake --preset windows
-	cmake --build --preset windows -j $(JOBS)
-	tests/platforms/compare_with_host.sh windows
+	@$(call need_packages,windows,i686-w64-mingw32-g++-posix=g++-mingw-w64-i686 wine=wine \
+	  /usr/lib/wine/wine=wine32 file=file,wine32 is an i386 package: dpkg --add-architecture i386 first)
+	@$(call quiet_build,windows)
+	@tests/platforms/compare_with_host.sh windows
 
-# aarch64 Linux, every test program too, under qemu: needs g++-aarch64-linux-gnu,
-# qemu-user-static and GoogleTest's sources (googletest).
+# aarch64 Linux, every test program too, under qemu, with GoogleTest built from its sources.
 aarch64:
-	cmake --preset aarch64
-	cmake --build --preset aarch64 -j $(JOBS)
+	@$(call need_packages,aarch64,aarch64-linux-gnu-g++=g++-aarch64-linux-gnu \
+	  qemu-aarch64-static=qemu-user-static /usr/src/googletest/CMakeLists.txt=googletest file=file)
+	@$(call quiet_build,aarch64)
 	ctest --preset aarch64 -j $(JOBS)
-	tests/platforms/compare_with_host.sh aarch64
+	@tests/platforms/compare_with_host.sh aarch64
 
-# Clang against libc++: needs clang, libc++-dev, libc++abi-dev and GoogleTest's sources.
+# Clang against libc++, with GoogleTest built from its sources.
 libcxx:
-	cmake --preset libcxx
-	cmake --build --preset libcxx -j $(JOBS)
+	@$(call need_packages,libcxx,clang++=clang /usr/include/c++/v1/memory=libc++-dev \
+	  /usr/lib/x86_64-linux-gnu/libc++abi.so=libc++abi-dev \
+	  /usr/src/googletest/CMakeLists.txt=googletest file=file)
+	@$(call quiet_build,libcxx)
 	ctest --preset libcxx -j $(JOBS)
-	tests/platforms/compare_with_host.sh libcxx
+	@tests/platforms/compare_with_host.sh libcxx
 
 clean:
 	rm -rf build

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <sstream>
+#include <string>
 #include <utility>
 
 namespace {
@@ -21,8 +22,13 @@ using F = Fraction<Long>;
 using M = Matrix<F, 2, 2>;
 constexpr PlainUnsigned seeds = 500;
 
-TEST(SeedSweep, TheDemonstrationCompletesForEverySeed) {
-  for (PlainUnsigned seed = 0; seed < seeds; ++seed) {
+// The seeds in blocks, one test each, so that slow runs (memcheck) spread over the cores.
+constexpr PlainUnsigned seedsPerBlock = 25;
+static_assert(seeds % seedsPerBlock == 0);
+class SeedBlock : public testing::TestWithParam<PlainUnsigned> {};
+
+TEST_P(SeedBlock, TheDemonstrationCompletesForEverySeed) {
+  for (PlainUnsigned seed = GetParam(); seed < GetParam() + seedsPerBlock; ++seed) {
     seedRandom(seed);
     std::ostringstream out;
     runDemonstration(out);
@@ -30,6 +36,8 @@ TEST(SeedSweep, TheDemonstrationCompletesForEverySeed) {
     ASSERT_TRUE(text.ends_with("       ordavine >ordavine.txt\n")) << "seed " << seed;
   }
 }
+INSTANTIATE_TEST_SUITE_P(SeedSweep, SeedBlock, testing::Range(PlainUnsigned{0}, seeds, seedsPerBlock),
+                         [](const auto& block) { return "From" + std::to_string(block.param); });
 
 using G = Fraction<std::int64_t>;
 using WideM = Matrix<G, 2, 2>;

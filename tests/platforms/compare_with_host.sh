@@ -9,7 +9,8 @@
 #   windows  build/windows/bin/*.exe, 32-bit Windows console programs, under wine
 #   aarch64  build/aarch64/bin/*, statically linked aarch64 Linux programs, under qemu
 #   libcxx   build/libcxx/bin/*, the host's programs built against libc++ instead of libstdc++
-# The host programs are brought up to date with the release preset first.
+# The host programs are brought up to date first, with the host preset in a directory of this
+# platform's own (build/host-PLATFORM), so that checks of several platforms can run at once.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -63,10 +64,11 @@ for program in "${programs[@]}"; do
 done
 
 # The host programs the output is compared with, built from the same sources.
-if [[ ! -f build/release/CMakeCache.txt ]]; then
-  cmake --preset release >/dev/null || fail "cannot configure the release preset for the host programs"
+readonly host_dir=build/host-$platform
+if [[ ! -f $host_dir/CMakeCache.txt ]]; then
+  cmake --preset host -B "$host_dir" >/dev/null || fail "cannot configure the host preset in $host_dir"
 fi
-cmake --build --preset release --target "${programs[@]}" >/dev/null || fail "cannot build the host programs"
+cmake --build "$host_dir" --target "${programs[@]}" >/dev/null || fail "cannot build the host programs"
 
 scratch=$(mktemp -d)
 cleanup() { rm -rf "$scratch"; }
@@ -104,7 +106,7 @@ normalise() {
 
 for program in "${programs[@]}"; do
   binary=build/$platform/bin/$program$suffix
-  host=build/release/bin/$program
+  host=$host_dir/bin/$program
   run "$scratch/warm-up" "${runner[@]}" "$binary"
 
   accepted=no
