@@ -67,7 +67,7 @@ format:
 	$(CLANG_FORMAT) -i $(SOURCES)
 
 format-check:
-	$(CLANG_FORMAT) --dry-run -Werror $(SOURCES)
+	@$(CLANG_FORMAT) --dry-run -Werror $(SOURCES)
 
 PREFIX ?= /usr/local
 
