@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <type_traits>
 
 // A type with every operation but the product. Only concepts look at it, so its operators are
@@ -128,6 +129,18 @@ TEST(VectorArithmetic, ProductsOfZerosAreZero) {
   const Matrix<M, 2, 2> identity{M(F(1))};
   EXPECT_TRUE((Matrix<M, 2, 2>(a * identity) == a));
   EXPECT_TRUE((Matrix<M, 2, 2>(identity * a) == a));
+}
+
+// Sums of products start from the zero: -1 * 0 is -0, and 0 + -0 is +0, where a sum started
+// from its first term would keep -0.
+TEST(VectorArithmetic, SumsOfProductsStartFromTheZero) {
+  const Bra<double, 2> minusOnes(-1.0);
+  EXPECT_FALSE(std::signbit(Bra<double, 1>(-1.0) * Ket<double, 1>(0.0)));
+  EXPECT_FALSE(std::signbit(minusOnes * Ket<double, 2>(0.0)));
+  const Bra<double, 3> row = minusOnes * Matrix<double, 2, 3>(0.0);
+  for (int j = 0; j < 3; ++j) EXPECT_FALSE(std::signbit(row.read()[j])) << j;
+  const Ket<double, 3> column = Matrix<double, 3, 2>(0.0) * Ket<double, 2>(-1.0);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(std::signbit(column.read()[i])) << i;
 }
 
 TEST(VectorArithmetic, EqualityComparesValuesNotBlocks) {

@@ -50,6 +50,14 @@ TEST(LinearSystem, AnEarlyStopStillReducesTheColumnsItHasPivotsFor) {
   EXPECT_TRUE((identity<F, 3>() / a == matrixOf<F, 3, 3>({{1, -1, 0}, {0, 1, 0}, {-1, -1, 1}})));
 }
 
+// A column without a pivot stops the forward phase there; the columns after it are not
+// eliminated. Here column 1 is empty from row 1 down: stopping leaves x as column 0's
+// elimination made it, while going on to column 2 would also clear the ones above its pivot.
+TEST(LinearSystem, AColumnWithoutAPivotStopsTheElimination) {
+  const auto a = matrixOf<F, 3, 3>({{2, 0, 1}, {1, 0, 1}, {0, 0, 1}});
+  EXPECT_TRUE((identity<F, 3>() / a == matrixOf<F, 3, 3>({{F(1, 2), 0, 0}, {F(-1, 2), 1, 0}, {0, 0, 1}})));
+}
+
 TEST(LinearSystem, OperandsKeepTheirValuesAndCounts) {
   const auto a = matrixOf<F, 2, 2>({{0, 2}, {3, 1}});
   const auto b = identity<F, 2>();

@@ -51,6 +51,18 @@ TEST(VectorStorage, AssignmentSharesAndLeavesSelfAssignmentAlone) {
   EXPECT_EQ(a.shareCount(), 2u);
 }
 
+// An unshared block must survive being assigned to its own handle: the new share is taken
+// before the old one is given up, so nothing is freed.
+TEST(VectorStorage, SelfAssignmentOfAnUnsharedHandleFreesNothing) {
+  Matrix<F, 2, 2> m(F(3, 4));
+  const Matrix<F, 2, 2>& self = m;
+  AllocationScope scope;
+  m = self;
+  EXPECT_EQ(scope.releases(), 0u);
+  EXPECT_EQ(m.shareCount(), 1u);
+  EXPECT_EQ(m.read()[1].read()[1], F(3, 4));
+}
+
 // Writing one element of row 1 of a copy duplicates the outer block and that row only.
 TEST(VectorStorage, MatrixUnsharesOneLevelAtATime) {
   Matrix<F, 3, 2> m(F(1));
