@@ -3,12 +3,18 @@
 #include "demo/sections.h"
 #include "scalar/complex.h"
 #include "scalar/random.h"
+#include "support/exact.h"
+#include "support/hand_draws.h"
+#include "support/hand_filled.h"
+#include "support/printed.h"
 #include "support/render.h"
 #include "vector/arithmetic.h"
+#include "vector/linear_system.h"
 #include "vector/random_fill.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -180,6 +186,216 @@ TEST(Demonstration, TheVectorSectionsPrintTheirOperandsAndResults) {
                   line("-", q, "=", -q, "    ", p, "*", z, "=", p * z, "    ", z, "*", q, "=", z * q) +
                   "\n\n")
         << "seed " << seed;
+  }
+}
+
+// The last three sections against values worked out here: their operands drawn by hand in
+// the order the section draws them, their results computed exactly, without the Fraction,
+// bcd or Vector operations, and the whole printed text compared.
+using F = Fraction<Long>;
+using M = Matrix<F, 2, 2>;
+using BlockMatrix = Ket<Bra<M, 3>, 3>;
+
+F asFraction(const Exact& x) {
+  EXPECT_TRUE(x.numerator() >= INT32_MIN && x.numerator() <= INT32_MAX && x.denominator() <= INT32_MAX);
+  F f;
+  f.numerator = static_cast<Long>(x.numerator());
+  f.denominator = static_cast<Long>(x.denominator());
+  return f;
+}
+
+Exact asExact(const F& f) { return Exact(Wide{f.numerator}, Wide{f.denominator}); }
+
+template <int R, int C>
+Exact at(const Ket<Bra<F, C>, R>& m, int i, int j) {
+  return asExact(m.read()[i].read()[j]);
+}
+
+// m first, then p, u and w, and n after the third line.
+TEST(Demonstration, TheFractionSectionPrintsItsProductsOfOperandsInDrawingOrder) {
+  for (PlainUnsigned seed : {3u, 99u, 4242u}) {
+    seedRandom(seed);
+    const auto m = drawnFractions<Matrix<F, 3, 5>>();
+    const auto p = drawnFractions<Bra<F, 3>>();
+    const auto u = drawnFractions<Bra<F, 5>>();
+    const auto w = drawnFractions<Ket<F, 5>>();
+    const auto n = drawnFractions<Ket<Bra<F, 3>, 5>>();
+
+    Exact inner;
+    for (int j = 0; j < 5; ++j) inner = inner + asExact(u.read()[j]) * asExact(w.read()[j]);
+    Bra<F, 5> rowTimesMatrix;
+    for (int j = 0; j < 5; ++j) {
+      Exact sum;
+      for (int i = 0; i < 3; ++i) sum = sum + asExact(p.read()[i]) * at(m, i, j);
+      rowTimesMatrix[j] = asFraction(sum);
+    }
+    Ket<F, 3> matrixTimesColumn;
+    Ket<Bra<F, 3>, 3> matrixTimesMatrix;
+    for (int i = 0; i < 3; ++i) {
+      Exact sum;
+      for (int j = 0; j < 5; ++j) sum = sum + at(m, i, j) * asExact(w.read()[j]);
+      matrixTimesColumn[i] = asFraction(sum);
+      for (int j = 0; j < 3; ++j) {
+        Exact element;
+        for (int k = 0; k < 5; ++k) element = element + at(m, i, k) * at(n, k, j);
+        matrixTimesMatrix[i][j] = asFraction(element);
+      }
+    }
+
+    seedRandom(seed);
+    Matrix<F, 3, 5> sectionMatrix;
+    std::ostringstream out;
+    showVectorMatrixProducts(sectionMatrix, out);
+    EXPECT_EQ(out.str(), "\nVector/matrix multiplication:\n\n" + line(u, "*", w, "=", asFraction(inner)) +
+                             "\n" + line(p, "*", m, "=", rowTimesMatrix) + "\n" +
+                             line(m, "*", w, "=", matrixTimesColumn) + "\n" +
+                             line(m, "*", n, "=", matrixTimesMatrix))
+        << "seed " << seed;
+  }
+}
+
+// Seeds whose system the elimination solves accurately (every exact pivot on the diagonal is
+// non-zero) and whose solution prints the same a little either side of its exact value.
+TEST(Demonstration, TheBcdSectionPrintsTheSystemItsSolutionAndTheOnesItGivesBack) {
+  int checked = 0;
+  for (PlainUnsigned seed = 1; checked < 5; ++seed) {
+    seedRandom(seed);
+    Matrix<bcd, 7, 7> m;
+    ExactMatrix<7> a;
+    for (int i = 0; i < 7; ++i) {
+      for (int j = 0; j < 7; ++j) {
+        const DrawnQuotient q = drawQuotient();
+        a[i][j] = Exact(q.numerator, q.denominator);
+        m[i][j] = bcd(a[i][j].value(), bcd::fullPrecision);
+      }
+    }
+    if (!leadingPartsInvertible(a, std::to_array<std::size_t>({1, 2, 3, 4, 5, 6, 7}))) continue;
+    const ExactMatrix<7> inverse = *exactInverse(a);
+    Ket<bcd, 7> solution;
+    bool clearlyPrinted = true;
+    for (int i = 0; i < 7; ++i) {
+      Exact x;
+      for (int j = 0; j < 7; ++j) x = x + inverse[i][j];  // times a right-hand side of ones
+      const long double value = x.value();
+      solution[i] = bcd(value, bcd::fullPrecision);
+      const long double margin = 1e-9L * (value < 0 ? -value : value);
+      clearlyPrinted = clearlyPrinted && value != 0 &&
+                       printed(bcd(value - margin, bcd::fullPrecision)) ==
+                           printed(bcd(value + margin, bcd::fullPrecision));
+    }
+    if (!clearlyPrinted) continue;
+
+    seedRandom(seed);
+    Matrix<bcd, 7, 7> sectionMatrix;
+    std::ostringstream out;
+    showEquationSolution(sectionMatrix, out);
+    EXPECT_EQ(out.str(), "\nWe find a solution of system of equations:\n\n" +
+                             line(m, "*", solution, "=", Ket<bcd, 7>(bcd(1))))
+        << "seed " << seed;
+    ++checked;
+  }
+}
+
+// The block matrix drawn by hand, and the same values as one 6 x 6 matrix.
+struct DrawnBlocks {
+  Matrix<M, 3, 3> blocks;
+  ExactMatrix<6> whole;
+};
+
+DrawnBlocks drawBlocks() {
+  DrawnBlocks drawn;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      for (int k = 0; k < 2; ++k)
+        for (int l = 0; l < 2; ++l) {
+          const F f = drawFraction();
+          drawn.blocks[i][j][k][l] = f;
+          drawn.whole[2 * i + k][2 * j + l] = asExact(f);
+        }
+  return drawn;
+}
+
+BlockMatrix asBlocks(const ExactMatrix<6>& whole) {
+  BlockMatrix blocks;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      for (int k = 0; k < 2; ++k)
+        for (int l = 0; l < 2; ++l) blocks[i][j][k][l] = asFraction(whole[2 * i + k][2 * j + l]);
+  return blocks;
+}
+
+bool fitsSmall(const ExactMatrix<6>& a, std::int64_t bound) {
+  for (const auto& row : a)
+    for (const Exact& x : row)
+      if (x.numerator() <= -bound || x.numerator() >= bound || x.denominator() >= bound) return false;
+  return true;
+}
+
+// Seeds whose blocks the elimination meets only as invertible pivots on the diagonal and whose
+// inverse has small entries: the section's 32-bit fractions then give the exact inverse.
+TEST(Demonstration, TheInverseSectionPrintsTheMatrixItsInverseAndTheIdentity) {
+  int checked = 0;
+  for (PlainUnsigned seed = 1; checked < 5; ++seed) {
+    seedRandom(seed);
+    const DrawnBlocks m = drawBlocks();
+    if (!leadingPartsInvertible(m.whole, std::to_array<std::size_t>({2, 4, 6}))) continue;
+    const ExactMatrix<6> inverse = *exactInverse(m.whole);
+    if (!fitsSmall(inverse, 1000)) continue;
+
+    seedRandom(seed);
+    Matrix<M, 3, 3> sectionMatrix;
+    std::ostringstream out;
+    showMatrixInverse(sectionMatrix, out);
+    EXPECT_EQ(out.str(), "\nWe find inverted matrix and multiply it by original:\n\n" +
+                             line(m.blocks, "*", asBlocks(inverse), "=", asBlocks(m.whole * inverse)))
+        << "seed " << seed;
+    ++checked;
+  }
+}
+
+// a * b over 32-bit fractions in the order the products are defined: block (i, j) is
+// ((0 + a(i,0) b(0,j)) + a(i,1) b(1,j)) + a(i,2) b(2,j), each block product summed the same
+// way, so that wrapping happens where it happens in the section.
+BlockMatrix blockProduct(const BlockMatrix& a, const BlockMatrix& b) {
+  const auto element = [](const BlockMatrix& x, int i, int j, int k, int l) {
+    return x.read()[i].read()[j].read()[k].read()[l];
+  };
+  BlockMatrix product;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      for (int k = 0; k < 2; ++k)
+        for (int l = 0; l < 2; ++l) {
+          F sum(0);
+          for (int q = 0; q < 3; ++q) {
+            F block(0);
+            for (int r = 0; r < 2; ++r) block = block + element(a, i, q, k, r) * element(b, q, j, r, l);
+            sum = sum + block;
+          }
+          product[i][j][k][l] = sum;
+        }
+  return product;
+}
+
+// Where the elimination's 32-bit fractions wrap, the inverse is not exact, and then m times it
+// and it times m differ: the line shows m times it.
+TEST(Demonstration, TheInverseSectionMultipliesTheMatrixByItsInverseFromTheLeft) {
+  for (PlainUnsigned seed = 1;; ++seed) {
+    ASSERT_LT(seed, 5000u) << "no seed wraps its inverse";
+    seedRandom(seed);
+    const DrawnBlocks m = drawBlocks();
+    if (!leadingPartsInvertible(m.whole, std::to_array<std::size_t>({2, 4, 6}))) continue;
+    const BlockMatrix inverse = BlockMatrix(M(F(1))) / m.blocks;  // wrapped as the section wraps it
+    const BlockMatrix product = blockProduct(m.blocks, inverse);
+    if (printed(product) == printed(blockProduct(inverse, m.blocks))) continue;
+
+    seedRandom(seed);
+    Matrix<M, 3, 3> sectionMatrix;
+    std::ostringstream out;
+    showMatrixInverse(sectionMatrix, out);
+    EXPECT_EQ(out.str(), "\nWe find inverted matrix and multiply it by original:\n\n" +
+                             line(m.blocks, "*", inverse, "=", product))
+        << "seed " << seed;
+    return;
   }
 }
 
