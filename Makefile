@@ -1,7 +1,7 @@
 # Thin driver over the CMake presets. `make run` and `make test` are all a fresh machine needs.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run run-ordavine test asan valgrind clang bench bench-build windows aarch64 \
+.PHONY: all build run run-ordavine test asan valgrind clang bench bench-build fuzz windows aarch64 \
         libcxx format format-check install clean
 
 all: build
@@ -59,6 +59,16 @@ bench:
 # The benchmarks build (CI builds them; running them is `make bench`).
 bench-build:
 	@$(call quiet_build,bench)
+
+# The libFuzzer targets of tests/fuzz (Clang), each for FUZZ_SECONDS, all three at once. A finding
+# is saved under build/fuzz/findings/ and fails the target; it then belongs in a regular test.
+FUZZ_SECONDS ?= 20
+
+fuzz:
+	@$(call need_packages,fuzz,clang++=clang \
+	  $$(clang++ -print-runtime-dir 2>/dev/null)/libclang_rt.fuzzer-x86_64.a=libclang-rt-dev)
+	@$(call quiet_build,fuzz)
+	tests/fuzz/run.sh build/fuzz $(FUZZ_SECONDS) text_box fraction bcd
 
 CLANG_FORMAT ?= clang-format-16
 SOURCES = $(shell git ls-files '*.h' '*.cpp')

@@ -1,0 +1,209 @@
+// Builds TextBox trees from the input, the way the printers do and in shapes they never make,
+// and checks every rendering: H lines of exactly the measured width W, each ended by '\n',
+// the NUL at H * (W + 1), nothing written past it; a buffer one byte short gets only the NUL;
+// a zero-size buffer gets nothing.
+//
+// The input drives a stack machine: each byte is an operation on a stack of finished boxes.
+
+#include "fuzz_input.h"
+#include "textlayout/brackets.h"
+#include "textlayout/text_box.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Bounds that keep one input cheap: the scratch buffers of a render add up to depth times area.
+constexpr std::size_t kMaxBoxes = 1000;
+constexpr std::size_t kMaxStack = 64;
+constexpr std::size_t kMaxScratch = std::size_t{1} << 22;
+
+void check(bool condition) {
+  if (!condition) std::abort();
+}
+
+struct Built {
+  std::unique_ptr<TextBox> box;
+  std::size_t depth;
+};
+
+class TreeBuilder {
+public:
+  explicit TreeBuilder(FuzzInput& input) : input_(input) {}
+
+  // Runs the operations until the input ends; returns every finished box in one line box.
+  Built build() {
+    while (!input_.empty() && boxes_ < kMaxBoxes) step();
+    auto line = std::make_unique<TextBox>(nullptr, input_.byte() & 7u);
+    std::size_t depth = 0;
+    for (Built& item : stack_) {
+      depth = std::max(depth, item.depth);
+      line->append(item.box.release());
+    }
+    return {std::move(line), depth + 1};
+  }
+
+private:
+  void step() {
+    switch (input_.byte() % 9) {
+      case 0:
+        push(leaf(), 1);
+        break;
+      case 1:
+        push(std::make_unique<TextBox>(nullptr, input_.byte()), 1);
+        break;
+      case 2: {  // a box with a text, holding the top few boxes
+        const std::string boxText = text();
+        const unsigned flags = input_.byte();
+        group(std::make_unique<TextBox>(boxText.c_str(), flags), input_.byte());
+        break;
+      }
+      case 3:  // prepend the top onto the box below it
+        if (stack_.size() >= 2) {
+          Built top = pop();
+          Built& below = stack_.back();
+          below.box->prepend(top.box.release());
+          below.depth = std::max(below.depth, top.depth + 1);
+        }
+        break;
+      case 4:
+        if (!stack_.empty()) addBrackets(*stack_.back().box);
+        break;
+      case 5:
+        if (!stack_.empty()) rowsToColumns(*stack_.back().box);
+        break;
+      case 6:  // the row printer: elements one space apart, bracketed
+        row(input_.byte());
+        break;
+      case 7:  // the column printer: a stack of the elements, as a grid when asked, bracketed
+        column(input_.byte());
+        break;
+      case 8:  // take the first child of the top off as a box of its own
+        if (!stack_.empty() && stack_.back().box->childCount() > 0)
+          push(std::unique_ptr<TextBox>(stack_.back().box->takeFirst()), stack_.back().depth);
+        break;
+    }
+  }
+
+  // Any bytes but NUL, which would end the text early, and the line feed, so that a line feed
+  // in the rendering can only be a line's end.
+  std::string text() {
+    std::string text(input_.byte() % 24, ' ');
+    for (char& c : text) {
+      const std::uint8_t b = input_.byte();
+      c = b == 0 || b == '\n' ? 'x' : static_cast<char>(b);
+    }
+    return text;
+  }
+
+  std::unique_ptr<TextBox> leaf() { return std::make_unique<TextBox>(text().c_str()); }
+
+  void push(std::unique_ptr<TextBox> box, std::size_t depth) {
+    ++boxes_;
+    if (stack_.size() == kMaxStack) return;  // dropped: destroyed with its subtree
+    stack_.push_back({std::move(box), depth});
+  }
+
+  Built pop() {
+    Built top = std::move(stack_.back());
+    stack_.pop_back();
+    return top;
+  }
+
+  // Moves up to count boxes off the stack into box, bottom-most first.
+  std::size_t takeInto(TextBox& box, std::size_t count) {
+    count = std::min(count, stack_.size());
+    std::size_t depth = 0;
+    for (auto it = stack_.end() - static_cast<std::ptrdiff_t>(count); it != stack_.end(); ++it) {
+      depth = std::max(depth, it->depth);
+      box.append(it->box.release());
+    }
+    stack_.resize(stack_.size() - count);
+    return depth;
+  }
+
+  void group(std::unique_ptr<TextBox> box, std::size_t count) {
+    const std::size_t depth = takeInto(*box, count % 8);
+    push(std::move(box), depth + 1);
+  }
+
+  void row(std::size_t count) {
+    auto box = std::make_unique<TextBox>();
+    count = std::min<std::size_t>(count % 6 + 1, stack_.size());
+    std::size_t depth = 0;
+    for (auto it = stack_.end() - static_cast<std::ptrdiff_t>(count); it != stack_.end(); ++it) {
+      if (box->childCount() > 0) box->appendText(" ");
+      depth = std::max(depth, it->depth);
+      box->append(it->box.release());
+    }
+    stack_.resize(stack_.size() - count);
+    push(std::unique_ptr<TextBox>(&addBrackets(*box.release())), depth + 2);
+  }
+
+  void column(std::uint8_t choice) {
+    auto stack = std::make_unique<TextBox>(nullptr, TextBox::Vertical);
+    const std::size_t depth = takeInto(*stack, choice % 6 + 1);
+    auto box = std::make_unique<TextBox>();
+    box->append(stack.release());
+    if ((choice & 0x80) != 0) rowsToColumns(*box);
+    push(std::unique_ptr<TextBox>(&addBrackets(*box.release())), depth + 3);
+  }
+
+  FuzzInput& input_;
+  std::vector<Built> stack_;
+  std::size_t boxes_ = 0;
+};
+
+void checkRendering(const TextBox& box, std::size_t depth) {
+  std::size_t height = 0;
+  const std::size_t width = box.measure(&height);
+  const std::size_t stride = width + 1;
+  if (height != 0 && stride > kMaxScratch / depth / height) {
+    // Too large to render here; refusing it must still leave all but the NUL alone.
+    char small[8] = {'#', '#', '#', '#', '#', '#', '#', '#'};
+    check(box.render(small, sizeof small) == 0 && small[0] == '\0' && small[7] == '#');
+    return;
+  }
+  const std::size_t total = height * stride;
+  constexpr std::size_t kGuard = 32;
+  std::vector<char> buffer(total + 1 + kGuard, '#');
+
+  check(box.render(buffer.data(), total + 1) == total);
+  for (std::size_t line = 0; line < height; ++line) {
+    const char* start = buffer.data() + line * stride;
+    check(start[width] == '\n');
+    check(std::memchr(start, '\n', width) == nullptr);  // texts hold no line feeds
+  }
+  check(buffer[total] == '\0');
+  check(std::all_of(buffer.begin() + static_cast<std::ptrdiff_t>(total) + 1, buffer.end(),
+                    [](char c) { return c == '#'; }));
+
+  // Rendering again gives the same bytes: the tree is unchanged.
+  std::vector<char> again(total + 1, '@');
+  check(box.render(again.data(), again.size()) == total);
+  check(std::equal(again.begin(), again.end(), buffer.begin()));
+
+  // One byte short: only the NUL (or, for an empty layout, a buffer of no bytes: nothing).
+  std::vector<char> shortBuffer(total + 1 + kGuard, '#');
+  check(box.render(shortBuffer.data(), total) == 0);
+  const std::size_t touched = total > 0 ? 1 : 0;
+  check(total == 0 || shortBuffer[0] == '\0');
+  check(std::all_of(shortBuffer.begin() + static_cast<std::ptrdiff_t>(touched), shortBuffer.end(),
+                    [](char c) { return c == '#'; }));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzInput input(data, size);
+  const Built line = TreeBuilder(input).build();
+  checkRendering(*line.box, line.depth);
+  return 0;
+}
