@@ -1,7 +1,7 @@
 # Thin driver over the CMake presets. `make run` and `make test` are all a fresh machine needs.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run run-ordavine test asan valgrind clang bench bench-build fuzz windows aarch64 \
+.PHONY: all build run run-ordavine test asan valgrind clang bench bench-build fuzz tidy windows aarch64 \
         libcxx format format-check install clean
 
 all: build
@@ -69,6 +69,17 @@ fuzz:
 	  $$(clang++ -print-runtime-dir 2>/dev/null)/libclang_rt.fuzzer-x86_64.a=libclang-rt-dev)
 	@$(call quiet_build,fuzz)
 	tests/fuzz/run.sh build/fuzz $(FUZZ_SECONDS) text_box fraction bcd
+
+# clang-tidy with .clang-tidy over every source, the benchmarks and fuzz targets included, files
+# in parallel; any warning fails. The compile commands come from a configuration that is never
+# built.
+CLANG_TIDY ?= clang-tidy-16
+
+tidy:
+	@$(call need_packages,tidy,$(CLANG_TIDY)=clang-tidy-16)
+	@cmake -S . -B build/tidy -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DORDA_BUILD_BENCHMARKS=ON \
+	  -DORDA_BUILD_FUZZERS=ON >/dev/null
+	git ls-files '*.cpp' | xargs -P $(JOBS) -n 1 $(CLANG_TIDY) -p build/tidy --quiet
 
 CLANG_FORMAT ?= clang-format-16
 SOURCES = $(shell git ls-files '*.h' '*.cpp')

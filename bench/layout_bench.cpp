@@ -115,7 +115,7 @@ void BM_TensorRenderByRank(benchmark::State& state) {
   }
   const TreeShape shape = shapeOf(root);
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(written));
-  state.counters["bytes"] = written;
+  state.counters["bytes"] = static_cast<double>(written);
   state.counters["boxes"] = static_cast<double>(shape.boxes);
   state.counters["depth"] = shape.depth;
   state.counters["visits"] = static_cast<double>(shape.measureVisits);

@@ -52,6 +52,9 @@ public:
   friend Fraction operator*(const Fraction& x, const Fraction& y) {
     const T g1 = gcd(x.numerator, y.denominator);
     const T g2 = gcd(y.numerator, x.denominator);
+    // The analyzer loses element values copied with a Vector's block (the implicit copy of its
+    // element array) and calls them uninitialised here and in ==.
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
     return Fraction(W::multiply(W::divide(x.numerator, g1), W::divide(y.numerator, g2)),
                     W::multiply(W::divide(x.denominator, g2), W::divide(y.denominator, g1)));
   }
@@ -78,6 +81,7 @@ public:
   // By cross-multiplication; for normalised values this is equality of value. (The compiler
   // derives != as its negation.)
   friend bool operator==(const Fraction& x, const Fraction& y) {
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): see operator*
     return W::multiply(x.numerator, y.denominator) == W::multiply(x.denominator, y.numerator);
   }
 };

@@ -27,13 +27,17 @@ public:
   using ElementType = T;
   static constexpr int size = N;
 
+  // The static analyzer cannot follow share counts: it takes any release as the one that frees
+  // the block and reports every later use of a handle that might share it.
+  // NOLINTBEGIN(clang-analyzer-cplusplus.NewDelete)
+
   // A new block with its elements default-constructed in index order; a Vector element gets
   // its whole tree of blocks before the next element starts.
   Vector() : block_(new Block) {}
   Vector(const Vector& v) : block_(v.block_) { ++block_->refs; }
   // Taking the new share before giving up the old one makes a = a and a = b (already shared)
-  // leave the count as it was.
-  Vector& operator=(const Vector& v) {
+  // leave the count as it was, so self-assignment needs no test of its own.
+  Vector& operator=(const Vector& v) {  // NOLINT(bugprone-unhandled-self-assignment)
     Block* const old = block_;
     ++v.block_->refs;
     block_ = v.block_;
@@ -44,6 +48,7 @@ public:
 
   // The elements for looking: never copies, never allocates.
   const T* read() const { return block_->elem; }
+  // NOLINTEND(clang-analyzer-cplusplus.NewDelete)
   // The elements for changing: un-shares the block first.
   T* write() {
     detach();

@@ -270,7 +270,9 @@ TEST(Demonstration, TheBcdSectionPrintsTheSystemItsSolutionAndTheOnesItGivesBack
       }
     }
     if (!leadingPartsInvertible(a, std::to_array<std::size_t>({1, 2, 3, 4, 5, 6, 7}))) continue;
-    const ExactMatrix<7> inverse = *exactInverse(a);
+    const std::optional<ExactMatrix<7>> found = exactInverse(a);
+    if (!found.has_value()) FAIL() << "seed " << seed << ": invertible by its leading parts, yet no inverse";
+    const ExactMatrix<7>& inverse = *found;
     Ket<bcd, 7> solution;
     bool clearlyPrinted = true;
     for (int i = 0; i < 7; ++i) {
@@ -339,7 +341,9 @@ TEST(Demonstration, TheInverseSectionPrintsTheMatrixItsInverseAndTheIdentity) {
     seedRandom(seed);
     const DrawnBlocks m = drawBlocks();
     if (!leadingPartsInvertible(m.whole, std::to_array<std::size_t>({2, 4, 6}))) continue;
-    const ExactMatrix<6> inverse = *exactInverse(m.whole);
+    const std::optional<ExactMatrix<6>> found = exactInverse(m.whole);
+    if (!found.has_value()) FAIL() << "seed " << seed << ": invertible by its leading parts, yet no inverse";
+    const ExactMatrix<6>& inverse = *found;
     if (!fitsSmall(inverse, 1000)) continue;
 
     seedRandom(seed);
@@ -410,17 +414,17 @@ TEST(Demonstration, SectionsTakeTheirDraws) {
          Matrix<Fraction<Long>, 3, 5> m;
          showVectorMatrixProducts(m, out);
        },
-       2 * (15 + 3 + 5 + 5 + 15)},
+       std::uint64_t{2} * (15 + 3 + 5 + 5 + 15)},
       {[](std::ostream& out) {
          Matrix<bcd, 7, 7> m;
          showEquationSolution(m, out);
        },
-       2 * 49},
+       std::uint64_t{2} * 49},
       {[](std::ostream& out) {
          Matrix<Matrix<Fraction<Long>, 2, 2>, 3, 3> m;
          showMatrixInverse(m, out);
        },
-       2 * 36},
+       std::uint64_t{2} * 36},
   };
   for (const auto& c : cases) {
     seedRandom(5);

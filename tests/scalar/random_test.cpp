@@ -31,8 +31,8 @@ TEST_F(RandomTest, EveryReductionStaysInRangeWithOneDrawPerCall) {
 }
 
 TEST_F(RandomTest, SeedingRestartsTheSequence) {
-  std::vector<int> first;
-  for (int i = 0; i < 20; ++i) first.push_back(randomInt(1000));
+  std::vector<int> first(20);
+  for (int& draw : first) draw = randomInt(1000);
   seedRandom(12345);
   for (int i = 0; i < 20; ++i) EXPECT_EQ(randomInt(1000), first[static_cast<std::size_t>(i)]);
   EXPECT_EQ(drawsSinceSeed(), 20u);
@@ -125,8 +125,8 @@ int reduced(long long r, int n) { return static_cast<int>(r % n); }
 #endif
 
 TEST_F(RandomTest, ADrawHasThePlatformWidthAndReduction) {
-  std::vector<long long> draws;
-  for (int i = 0; i < 2000; ++i) draws.push_back(randomInt(wholeDraw));
+  std::vector<long long> draws(2000);
+  for (long long& r : draws) r = randomInt(wholeDraw);
   long long largest = 0;
   for (long long r : draws) largest = std::max(largest, r);
   EXPECT_GE(largest, 1LL << (drawBits - 1)) << "the top bit of a draw is used";
@@ -156,8 +156,8 @@ TEST(RandomSeed, TheSeedOfATimeIsItsLowBits) {
 // Seeding from the clock is seeding with seedFromTime of the current time.
 TEST(RandomSeed, TheClockSeedsThroughTheSeedOfItsTime) {
   const auto first = [] {
-    std::vector<int> values;
-    for (int i = 0; i < 20; ++i) values.push_back(randomInt(1000));
+    std::vector<int> values(20);
+    for (int& value : values) value = randomInt(1000);
     return values;
   };
   std::time_t before;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 namespace {
 using F = Fraction<Long>;
 using M = Matrix<F, 2, 2>;
@@ -75,7 +77,7 @@ TEST(Printing, TheFlagFollowsTheLastPrinter) {
 TEST(Printing, PrintingOnlyReads) {
   const M alone(F(1, 2));
   const M shared(F(1, 2));
-  const M copy = shared;
+  const M copy = shared;  // NOLINT(performance-unnecessary-copy-initialization): the share is the point
   const auto allocationsToPrint = [](const M& m) {
     AllocationScope scope;
     TextBox line;
@@ -97,7 +99,7 @@ TEST(Printing, TheKroneckerTensor) {
       "/////1 0\\ /0 0\\\\ //0 0\\ /0 0\\\\\\ ///0 0\\ /0 0\\\\ //0 0\\ /0 0\\\\\\\\ ////0 0\\ /0 0\\\\ "
       "//0 0\\ /0 0\\\\\\ ///0 0\\ /0 0\\\\ //0 0\\ /0 0\\\\\\\\\\\n");
   EXPECT_EQ(
-      text.substr(31 * 126),
+      text.substr(std::size_t{31} * 126),
       "\\\\\\\\\\0 0/ \\0 0// \\\\0 0/ \\0 0/// \\\\\\0 0/ \\0 0// \\\\0 0/ \\0 0//// \\\\\\\\0 0/ \\0 0// "
       "\\\\0 0/ \\0 0/// \\\\\\0 0/ \\0 0// \\\\0 0/ \\0 1/////\n");
   for (std::size_t line = 0; line < 32; ++line) EXPECT_EQ(text[line * 126 + 125], '\n');

@@ -45,7 +45,7 @@ TEST(VectorStorage, AssignmentSharesAndLeavesSelfAssignmentAlone) {
   EXPECT_EQ(a.shareCount(), 2u);
   EXPECT_EQ(a.read()[0], F(1, 2));
   {
-    const Ket<F, 2> c = b;
+    const Ket<F, 2> c = b;  // NOLINT(performance-unnecessary-copy-initialization): a share
     EXPECT_EQ(a.shareCount(), 3u);
   }
   EXPECT_EQ(a.shareCount(), 2u);
@@ -85,7 +85,7 @@ TEST(VectorStorage, BlocksPerLevelAndNoneForACopy) {
   {
     const Matrix<bcd, 7, 7> m;
     EXPECT_EQ(scope.allocations(), 8u);
-    const Matrix<bcd, 7, 7> copy = m;
+    const Matrix<bcd, 7, 7> copy = m;  // NOLINT(performance-unnecessary-copy-initialization): a share
     EXPECT_EQ(scope.allocations(), 8u);
   }
   EXPECT_EQ(scope.releases(), 8u);
