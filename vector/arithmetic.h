@@ -6,10 +6,12 @@
 // The products follow three rules, tried in this order:
 //   a Bra times a Ket of the same length is the inner product, when the Bra's elements can
 //     multiply the Ket's from the left;
-//   s * b scales b from the left when s is not a Vector kind, or is exactly b's element type
-//     (a matrix multiplying a row of matrices);
+//   s * b scales b from the left when s is not a Vector kind, or is b's element type (a matrix
+//     multiplying a row of matrices);
 //   any other product with a Vector kind on the left scales it from the right.
-// Row times matrix, matrix times column and matrix times matrix all follow from these.
+// Row times matrix, matrix times column and matrix times matrix all follow from these. In the
+// rules a computed matrix, a Ket<Bra<T,C>,R>, counts as the Matrix<T,R,C> it stands for, so
+// m * m scales a row of matrices exactly as Matrix(m * m) does.
 
 #include "vector/element.h"
 #include "vector/kernels.h"
@@ -30,6 +32,22 @@ using SameKind = std::conditional_t<RowKind<V>, Bra<E, V::size>, Ket<E, V::size>
 template <class X, class P>
 using StoredAs = std::conditional_t<std::derived_from<X, P>, X, P>;
 
+// The type a product rule sees: Matrix<T,R,C> for its arithmetic form Ket<Bra<T,C>,R>, any
+// other type as itself.
+template <class X>
+struct RuleFormOf {
+  using type = X;
+};
+template <class T, int C, int R>
+struct RuleFormOf<Ket<Bra<T, C>, R>> {
+  using type = Matrix<T, R, C>;
+};
+template <class X>
+using RuleForm = typename RuleFormOf<X>::type;
+
+template <class X, class Y>
+concept SameInRules = std::same_as<RuleForm<X>, RuleForm<Y>>;
+
 template <class A, class B>
 using ProductType = decltype(std::declval<const A&>() * std::declval<const B&>());
 
@@ -38,14 +56,14 @@ concept SameShape = VectorKind<A> && VectorKind<B> && std::same_as<ElementOf<A>,
                     A::size == B::size && RowKind<A> == RowKind<B>;
 
 template <class S, class B>
-concept LeftScalarOf = VectorKind<B> && (!VectorKind<S> || std::same_as<S, ElementOf<B>>);
+concept LeftScalarOf = VectorKind<B> && (!VectorKind<S> || SameInRules<S, ElementOf<B>>);
 
 // A Bra of T times a Ket of U of the same length, where U is T or something T scales from the
 // left (a row, for row times matrix).
 template <class A, class K>
 concept InnerProductPair =
     RowKind<A> && ColumnKind<K> && A::size == K::size &&
-    (std::same_as<ElementOf<A>, ElementOf<K>> || LeftScalarOf<ElementOf<A>, ElementOf<K>>);
+    (SameInRules<ElementOf<A>, ElementOf<K>> || LeftScalarOf<ElementOf<A>, ElementOf<K>>);
 
 // Default-constructs a result of class R, lets fill write its elements, and returns it.
 template <class R, class Fill>
@@ -76,9 +94,9 @@ SameKind<A, ElementOf<A>> operator-(const A& a) {
 // Inner product: sum of a[i] * k[i] from the zero, left to right. With rows as the Ket's
 // elements this is row times matrix: a combination of the rows.
 template <class A, class K>
-  requires InnerProductPair<A, K> && Element<ElementOf<A>> && std::constructible_from<ElementOf<A>, int>
+  requires InnerProductPair<A, K> && Element<ElementOf<A>> && HasZero<RuleForm<ElementOf<A>>>
 ElementOf<K> operator*(const A& a, const K& k) {
-  ElementOf<K> acc(ElementOf<A>(0));
+  ElementOf<K> acc(RuleForm<ElementOf<A>>(0));
   accumulateProducts(acc, a.read(), k.read(), A::size);
   return acc;
 }

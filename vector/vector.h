@@ -6,6 +6,7 @@
 // (a column of rows) derive from it and add no data.
 
 #include "scalar/platform.h"
+#include "vector/element.h"
 
 #include <concepts>
 
@@ -109,6 +110,10 @@ constexpr bool holdsValueOf() {
 template <class E, class S>
 concept Holds = holdsValueOf<E, S>();
 
+// S lies below E: E is a Vector kind whose elements, or theirs, and so on, are of type S.
+template <class E, class S>
+concept HoldsBelow = !std::same_as<E, S> && Holds<E, S>;
+
 // Places v into x, the element at index i of its Vector, by the Kronecker rule: an element of
 // type S takes v; a Vector element passes v down to its element at the same index i and a new
 // zero to the others. So the value lands where all indices on the way down are equal.
@@ -141,9 +146,12 @@ template <class T, int N>
 class Bra : public Vector<T, N> {
 public:
   Bra() = default;
-  // v everywhere for a Bra of S; v times a generalised Kronecker delta for deeper nestings.
+  // v in every element.
+  explicit Bra(const T& v) { placeEverywhere(*this, v); }
+  // v from further down the nesting: v times a generalised Kronecker delta, which puts S's
+  // zero wherever the indices differ.
   template <class S>
-    requires Holds<T, S>
+    requires HoldsBelow<T, S> && HasZero<S>
   explicit Bra(const S& v) {
     placeEverywhere(*this, v);
   }
@@ -154,8 +162,9 @@ template <class T, int N>
 class Ket : public Vector<T, N> {
 public:
   Ket() = default;
+  explicit Ket(const T& v) { placeEverywhere(*this, v); }
   template <class S>
-    requires Holds<T, S>
+    requires HoldsBelow<T, S> && HasZero<S>
   explicit Ket(const S& v) {
     placeEverywhere(*this, v);
   }
@@ -181,7 +190,9 @@ class Matrix : public Ket<Bra<T, C>, R> {
 public:
   Matrix() = default;
   // v on the diagonal, T's zero elsewhere.
-  explicit Matrix(const T& v) : Base(v) {}
+  explicit Matrix(const T& v)
+    requires HasZero<T>
+      : Base(v) {}
   Matrix(const Base& m) : Base(m) {}
 };
 

@@ -41,6 +41,11 @@ static_assert(std::is_same_v<decltype(Bra<M, 3>() * M()), Bra<M, 3>>);
 static_assert(std::is_same_v<decltype(Matrix<M, 3, 3>() * Matrix<M, 3, 3>()), Ket<Bra<M, 3>, 3>>);
 static_assert(std::is_same_v<decltype(2.0 * Bra<double, 7>()), Bra<double, 7>>);
 static_assert(std::is_same_v<decltype(Ket<complex, 6>() * complex()), Ket<complex, 6>>);
+// A computed matrix, a Ket<Bra<F,2>,2>, takes part as the Matrix it stands for.
+using Computed = Ket<Bra<F, 2>, 2>;
+static_assert(std::is_same_v<decltype(Computed() * Bra<M, 3>()), Bra<M, 3>>);
+static_assert(std::is_same_v<decltype(Bra<M, 3>() * Computed()), Bra<M, 3>>);
+static_assert(std::is_same_v<decltype(Bra<Computed, 2>() * Ket<M, 2>()), M>);
 
 TEST(VectorArithmetic, ElementWiseOperations) {
   const Bra<double, 3> a = vectorOf<Bra<double, 3>>({1, -2, 0.5});
@@ -93,6 +98,30 @@ TEST(VectorArithmetic, MatrixProductsTakeTheirFactorsInOrder) {
   EXPECT_TRUE(right.read()[1] == fractionMatrix(0, 1, 1, 1));
   // With scalars they agree.
   EXPECT_TRUE((F(2, 3) * Bra<F, 2>(F(3))) == (Bra<F, 2>(F(3)) * F(2, 3)));
+}
+
+// Scaling a row of matrices by a computed matrix works from the left, as with a Matrix.
+TEST(VectorArithmetic, AComputedMatrixMultipliesAsTheMatrixItStandsFor) {
+  const M upper = fractionMatrix(1, 1, 0, 1);
+  const M lower = fractionMatrix(1, 0, 1, 1);
+  const Computed computed = upper * lower;  // [[2, 1], [1, 1]]
+  Bra<M, 2> row;
+  row[0] = lower;
+  row[1] = fractionMatrix(0, 1, 1, 0);
+
+  const Bra<M, 2> left = computed * row;
+  EXPECT_TRUE(left == M(computed) * row);
+  EXPECT_TRUE(left.read()[0] == fractionMatrix(3, 1, 2, 1));
+  EXPECT_TRUE(left.read()[1] == fractionMatrix(1, 2, 1, 1));
+  const Bra<M, 2> right = row * computed;
+  EXPECT_TRUE(right == row * M(computed));
+  EXPECT_TRUE(right.read()[0] == fractionMatrix(2, 1, 3, 2));
+
+  // Computed matrices as a row's elements meet a column of matrices in an inner product.
+  Bra<Computed, 2> computedRow;
+  computedRow[0] = upper * lower;
+  computedRow[1] = lower * upper;
+  EXPECT_TRUE((computedRow * Ket<M, 2>(upper) == M(computed * upper + (lower * upper) * upper)));
 }
 
 TEST(VectorArithmetic, ProductsOfRowsColumnsAndMatrices) {

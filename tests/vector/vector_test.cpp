@@ -2,11 +2,22 @@
 #include "scalar/bcd.h"
 #include "scalar/fraction.h"
 #include "support/allocation_counter.h"
+#include "vector/tensor.h"
 
 #include <gtest/gtest.h>
 
+// An element type that cannot be built from 0. Construction from a value needs that zero only
+// off the diagonal, below the first level, and is rejected by its constraint elsewhere.
+struct NoZero {};
+
 namespace {
 using F = Fraction<Long>;
+
+static_assert(std::constructible_from<Bra<NoZero, 2>, NoZero>);
+static_assert(!std::constructible_from<Matrix<NoZero, 2, 2>, NoZero>);
+static_assert(!std::constructible_from<Ket<Bra<NoZero, 2>, 2>, NoZero>);
+static_assert(!std::constructible_from<Tensor<NoZero, 2, 3>, NoZero>);
+static_assert(std::constructible_from<Tensor<F, 2, 3>, F>);
 
 static_assert(sizeof(Bra<double, 7>) == sizeof(void*), "a handle is one pointer");
 static_assert(sizeof(Matrix<F, 2, 2>) == sizeof(void*), "the derived kinds add no data");
