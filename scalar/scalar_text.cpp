@@ -3,7 +3,7 @@
 #include <cstdio>
 
 // Buffer sizes hold the longest possible text and its NUL: "%.3g" needs at most 10
-// characters, a complex 23, a fraction 23 (two signed 32-bit integers and the slash).
+// characters, a complex 23.
 
 TextBox& appendValue(TextBox& box, double x) {
   char text[16];
@@ -16,18 +16,6 @@ TextBox& appendValue(TextBox& box, float x) { return appendValue(box, static_cas
 TextBox& appendValue(TextBox& box, const complex& x) {
   char text[32];
   std::snprintf(text, sizeof text, "(%.3g,%.3g)", x.real(), x.imag());
-  return box.appendText(text);
-}
-
-TextBox& appendValue(TextBox& box, const Fraction<Long>& x) {
-  char text[32];
-  const long n = x.numerator;
-  const long d = x.denominator;
-  if (d == 1 || n == 0) {
-    std::snprintf(text, sizeof text, "%ld", n);
-  } else {
-    std::snprintf(text, sizeof text, "%ld/%ld", n, d);
-  }
   return box.appendText(text);
 }
 

@@ -1,9 +1,11 @@
 #include "scalar/scalar_text.h"
 #include "support/printed.h"
+#include "support/render.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -34,6 +36,14 @@ TEST(ScalarText, EveryTypePrintsItsExactText) {
       {printed(Fraction<Long>(-12, 5)), "-12/5"},
       {printed(Fraction<Long>(0, 0)), "0"},
       {printed(Fraction<Long>(-2147483647, 2147483646)), "-2147483647/2147483646"},
+      // Fractions over every integer width, down to the most negative value.
+      {printed(Fraction<long long>(-9223372036854775807 - 1, 1)), "-9223372036854775808"},
+      {printed(Fraction<std::int64_t>(9223372036854775807, -9223372036854775806)),
+       "-9223372036854775807/9223372036854775806"},
+      {printed(Fraction<long long>(10, 4)), "5/2"},
+      {printed(Fraction<signed char>(-128, 1)), "-128"},
+      {printed(Fraction<short>(-7, 32766)), "-7/32766"},
+      {printed(Fraction<wchar_t>(0, -5)), "0"},
       {printed(bcd(2.0L / 3.0L, bcd::fullPrecision)), "0.667"},
       {printed(bcd(100)), "100"},
       {printed(bcd(1000)), "1e+03"},
