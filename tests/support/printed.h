@@ -1,14 +1,11 @@
 #pragma once
 // The printed form of any printable value, as the lines a line box holding only it renders.
 
-#include "support/render.h"
-#include "vector/print.h"
+#include "vector/to_text.h"
 
 #include <string>
 
 template <class Value>
 std::string printed(const Value& value) {
-  TextBox line;
-  appendValue(line, value);
-  return rendered(line);
+  return toText(value);
 }

@@ -2,6 +2,7 @@
 #include "scalar/complex.h"
 #include "support/allocation_counter.h"
 #include "support/printed.h"
+#include "support/render.h"
 #include "vector/tensor.h"
 
 #include "support/values.h"
