@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: all build run run-ordavine test asan valgrind clang bench bench-build fuzz tidy windows aarch64 \
-        libcxx format format-check install clean
+        libcxx format format-check install package-test clean
 
 all: build
 
@@ -106,6 +106,16 @@ need_packages = missing=; \
       missing="$$missing $${need$(hash)*=}"; \
   done; \
   [ -z "$$missing" ] || { echo "make $(1): missing packages (Debian):$$missing$(if $(3),; $(3))" >&2; exit 1; }
+
+# Installs a build of its own into a temporary prefix, then configures, builds and runs
+# tests/package, a project of its own that finds the package with find_package.
+package-test:
+	@$(call quiet_build,package)
+	@scratch=$$(mktemp -d) && trap 'rm -rf "$$scratch"' EXIT && \
+	cmake --install build/package --prefix "$$scratch/prefix" >/dev/null && \
+	cmake -S tests/package -B "$$scratch/build" -DCMAKE_PREFIX_PATH="$$scratch/prefix" >/dev/null && \
+	cmake --build "$$scratch/build" -j $(JOBS) && \
+	"$$scratch/build/consumer" && echo "package-test: the installed package builds and runs"
 
 # The other platforms. Each builds with its preset and checks that its ordawin and ordavine print
 # what the host's print for the same seed; none installs anything.
