@@ -3,9 +3,10 @@
 
 #include "textlayout/text_box.h"
 
+#include <cstddef>
 #include <string>
 
-// The box's lines, each ended by '\n'. A layout whose size cannot be rendered (more than an
-// int's worth of characters, or a size the measure cannot give) throws std::length_error
-// with the size in the message, instead of returning a wrong text.
-std::string renderToString(const TextBox& box);
+// The box's lines, each ended by '\n'. A layout of more than maxLength characters (by default
+// all a std::string can hold: on a 32-bit platform a layout of 70,000 x 70,000 is already more)
+// throws std::length_error naming its size, instead of returning a wrong text.
+std::string renderToString(const TextBox& box, std::size_t maxLength = std::string().max_size());

@@ -20,17 +20,17 @@ TEST(RenderToString, HoldsWhatRenderWrites) {
   EXPECT_EQ(renderToString(line), lines({"   c ", "abdef"}));
 }
 
-// 50,000 characters wide and 50,001 lines high: 2.5 billion characters, more than render can
-// count in its int. The tree itself is small, and nothing of that size is allocated.
-TEST(RenderToString, ALayoutTooLargeToRenderIsAnError) {
+// A layout beyond the limit is refused, whatever its size; one at the limit renders. With the
+// default limit only a 32-bit platform can build such a layout in memory.
+TEST(RenderToString, ALayoutLongerThanTheLimitIsAnError) {
   TextBox tall(nullptr, TextBox::Vertical);
-  tall.appendText(std::string(50000, '-').c_str());
-  for (int i = 0; i < 50000; ++i) tall.appendText("|");
+  tall.appendText("-----").appendText("|");
+  EXPECT_EQ(renderToString(tall, 12), lines({"-----", "  |  "}));
   try {
-    renderToString(tall);
-    FAIL() << "no error for a layout of 50000 x 50001 characters";
+    renderToString(tall, 11);
+    FAIL() << "no error for a layout of 5 x 2 characters longer than 11";
   } catch (const std::length_error& e) {
-    EXPECT_NE(std::string(e.what()).find("50000 x 50001"), std::string::npos) << e.what();
+    EXPECT_EQ(std::string(e.what()), "cannot render a text layout of 5 x 2 characters: more than 11");
   }
 }
 }  // namespace
