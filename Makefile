@@ -72,14 +72,15 @@ fuzz:
 
 # clang-tidy with .clang-tidy over every source, the benchmarks and fuzz targets included, files
 # in parallel; any warning fails. The compile commands come from a configuration that is never
-# built.
+# built. Not the sources that are no part of it: the compile-fail cases, which the compiler sees
+# only through their test, and the consumer of the installed package, a project of its own.
 CLANG_TIDY ?= clang-tidy-16
 
 tidy:
 	@$(call need_packages,tidy,$(CLANG_TIDY)=clang-tidy-16)
 	@cmake -S . -B build/tidy -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DORDA_BUILD_BENCHMARKS=ON \
 	  -DORDA_BUILD_FUZZERS=ON >/dev/null
-	git ls-files '*.cpp' | xargs -P $(JOBS) -n 1 $(CLANG_TIDY) -p build/tidy --quiet
+	git ls-files '*.cpp' ':!tests/compile_fail' ':!tests/package' | xargs -P $(JOBS) -n 1 $(CLANG_TIDY) -p build/tidy --quiet
 
 CLANG_FORMAT ?= clang-format-16
 SOURCES = $(shell git ls-files '*.h' '*.cpp')
