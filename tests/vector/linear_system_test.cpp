@@ -4,6 +4,7 @@
 #include "support/allocation_counter.h"
 #include "vector/random_fill.h"
 
+#include "support/printed.h"
 #include "support/values.h"
 
 #include <gtest/gtest.h>
@@ -131,5 +132,64 @@ TEST(LinearSystem, ABcdSystemMultipliesBackToItsRightHandSide) {
     EXPECT_NEAR(static_cast<double>(x.read()[i].toLongDouble()), 0.25, 1e-15);
     EXPECT_NEAR(static_cast<double>(back.read()[i].toLongDouble()), 1.0, 1e-15);
   }
+}
+}  // namespace
+
+namespace {
+// Matrix-valued pivots: a candidate is usable when it is invertible, and its reciprocal comes
+// from the same nested elimination that decides it.
+const M singularBlock = fractionMatrix(1, 2, 2, 4);
+const M blockIdentity = M(F(1));
+const M blockZero = M(F(0));
+
+TEST(MatrixPivots, ACandidateIsUsableWhenItIsInvertible) {
+  const struct {
+    M candidate;
+    bool usable;
+  } cases[] = {
+      {blockZero, false},
+      {singularBlock, false},
+      {fractionMatrix(0, 0, 0, 3), false},  // non-zero, a zero first column
+      {fractionMatrix(2, 1, 1, 1), true},
+      {fractionMatrix(0, 1, 1, 0), true},  // usable through an exchange of its rows
+  };
+  for (const auto& c : cases) {
+    M reciprocal = blockIdentity;
+    EXPECT_EQ(invertPivot(c.candidate, reciprocal), c.usable) << printed(c.candidate);
+    if (c.usable) {
+      EXPECT_TRUE((c.candidate * reciprocal == blockIdentity)) << printed(c.candidate);
+    }
+  }
+}
+
+// The diagonal block is singular but not zero, and the block below it is invertible: the
+// elimination takes that one and inverts the matrix exactly.
+TEST(MatrixPivots, ASingularDiagonalBlockGivesWayToAnInvertibleOneBelow) {
+  Matrix<M, 3, 3> a;
+  a[0][0] = singularBlock;
+  a[0][1] = fractionMatrix(0, 1, 1, 0);
+  a[1][0] = fractionMatrix(2, 1, 1, 1);
+  a[1][1] = fractionMatrix(1, 0, 0, 3);
+  a[1][2] = blockIdentity;
+  a[2][0] = blockIdentity;
+  a[2][2] = fractionMatrix(1, 1, 0, 1);
+  const auto inverse = identity<M, 3>() / a;
+  EXPECT_TRUE((a * inverse == identity<M, 3>()));
+  EXPECT_TRUE((inverse * a == identity<M, 3>()));
+}
+
+// No block of the first column is invertible: the elimination stops there, finds no pivot and
+// returns the right-hand side as it was.
+TEST(MatrixPivots, AColumnWithoutAnInvertibleBlockStopsTheElimination) {
+  Matrix<M, 3, 3> a;
+  a[0][0] = singularBlock;
+  a[1][0] = blockZero;
+  a[2][0] = fractionMatrix(1, 1, 1, 1);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 1; j < 3; ++j) a[i][j] = fractionMatrix(i + 1, j, 0, 1);
+  Ket<Bra<M, 3>, 3> x = identity<M, 3>();
+  EXPECT_EQ(eliminate(x, a), 0);
+  EXPECT_TRUE((x == identity<M, 3>()));
+  EXPECT_TRUE((identity<M, 3>() / a == identity<M, 3>()));
 }
 }  // namespace
