@@ -11,9 +11,10 @@
 namespace {
 void BM_Demonstration(benchmark::State& state) {
   CountingNullStream out;
+  CountingNullStream notes;
   for (auto _ : state) {
     seedRandom(fixedSeed);  // the same values, so the same amount of work, every iteration
-    runDemonstration(out);
+    runDemonstration(out, notes);
   }
   state.SetBytesProcessed(out.bytes());
   state.counters["output_bytes"] = static_cast<double>(out.bytes()) / static_cast<double>(state.iterations());

@@ -32,7 +32,7 @@ void showKroneckerTensor(std::ostream& out) {
 }
 }  // namespace
 
-void runDemonstration(std::ostream& out) {
+void runDemonstration(std::ostream& out, std::ostream& err) {
   out << "Demo programm to show capabilities of recursive Vector/Matrix/Tensor templates\n";
   out << "I have tried to use different combinations of functions and template arguments\n\n";
 
@@ -45,19 +45,19 @@ void runDemonstration(std::ostream& out) {
   writeHeader(out, "...Or our own Fraction<long>");
   {
     Matrix<Fraction<Long>, 3, 5> m;
-    showVectorMatrixProducts(m, out);
+    showVectorMatrixProducts(m, out, err);
   }
 
   writeHeader(out, "Now we proceed with standard bcd class");
   {
     Matrix<bcd, 7, 7> m;
-    showEquationSolution(m, out);
+    showEquationSolution(m, out, err);
   }
 
   writeHeader(out, "Or we use something exotic like Matrix<Fraction<long>,3,3> (!)");
   {
     Matrix<Matrix<Fraction<Long>, 2, 2>, 3, 3> m;
-    showMatrixInverse(m, out);
+    showMatrixInverse(m, out, err);
   }
 
   writeHeader(out, tensorTitle);

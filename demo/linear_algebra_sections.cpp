@@ -1,16 +1,45 @@
 #include "demo/line_output.h"
 #include "demo/sections.h"
+#include "scalar/wrapping.h"
 #include "vector/arithmetic.h"
 #include "vector/linear_system.h"
 #include "vector/random_fill.h"
 
+#include <cmath>
+#include <string>
+
 using F = Fraction<Long>;
 using M = Matrix<F, 2, 2>;
 
-void showVectorMatrixProducts(Matrix<F, 3, 5>& m, std::ostream& out) {
+namespace {
+// Says that a result just printed is not what its line claims, and why: one line, written with
+// one call so that programs sharing the stream do not interleave inside it.
+void writeNote(std::ostream& err, const char* result, const char* cause) {
+  err << std::string(programName) + ": note: " + result + ": " + cause + "\n";
+}
+
+constexpr const char* overflowed = "32-bit fraction arithmetic overflowed";
+
+// Rounding leaves a decimal solution's product within 1e-8 of the right-hand side even for the
+// worst-conditioned random systems, and mostly within 1e-15; a pivot that is zero but for
+// rounding leaves it off by 0.1 or far more.
+constexpr long double decimalTolerance = 1e-4L;
+
+template <int N>
+bool equalUpToRounding(const Ket<bcd, N>& a, const Ket<bcd, N>& b) {
+  for (int i = 0; i < N; ++i) {
+    const long double difference = a.read()[i].toLongDouble() - b.read()[i].toLongDouble();
+    if (!(std::fabs(difference) <= decimalTolerance)) return false;  // NaN included
+  }
+  return true;
+}
+}  // namespace
+
+void showVectorMatrixProducts(Matrix<F, 3, 5>& m, std::ostream& out, std::ostream& err) {
   const auto buffer = makeOutputBuffer();
   randomize(m);
   out << "\nVector/matrix multiplication:\n\n";
+  clearOverflow();
   {
     Bra<F, 3> p;
     Bra<F, 5> u;
@@ -25,32 +54,46 @@ void showVectorMatrixProducts(Matrix<F, 3, 5>& m, std::ostream& out) {
   Ket<Bra<F, 3>, 5> n;
   randomize(n);
   printLine(out, buffer.get(), "", m, "*", n, "=", m * n);
+  if (overflowRaised()) writeNote(err, "the fraction products are not exact", overflowed);
 }
 
-void showEquationSolution(Matrix<bcd, 7, 7>& m, std::ostream& out) {
+void showEquationSolution(Matrix<bcd, 7, 7>& m, std::ostream& out, std::ostream& err) {
   const auto buffer = makeOutputBuffer();
   out << "\nWe find a solution of system of equations:\n\n";
   randomize(m);
   TextBox line;
-  Ket<bcd, 7> v(bcd(1));
-  v = v / m;
+  const Ket<bcd, 7> ones(bcd(1));
+  Ket<bcd, 7> v = ones / m;
   appendItems(line, m, "*", v, "=");
   v = m * v;  // the ones again, as far as the solution is accurate
   appendItems(line, v);
   writeLine(out, buffer.get(), line, "");
+  if (!equalUpToRounding(v, ones))
+    writeNote(err, "the decimal solution is inaccurate", "m * v differs from the right-hand side");
 }
 
-void showMatrixInverse(Matrix<M, 3, 3>& m, std::ostream& out) {
+void showMatrixInverse(Matrix<M, 3, 3>& m, std::ostream& out, std::ostream& err) {
   const auto buffer = makeOutputBuffer();
   out << "\nWe find inverted matrix and multiply it by original:\n\n";
   randomize(m);
   TextBox line;
   const F one(1, 1);
-  const M s(one);          // the 2 x 2 identity
-  Ket<Bra<M, 3>, 3> i(s);  // the identity of 2 x 2 matrices
-  i = i / m;
+  const M s(one);                       // the 2 x 2 identity
+  const Ket<Bra<M, 3>, 3> identity(s);  // the identity of 2 x 2 matrices
+  clearOverflow();
+  Ket<Bra<M, 3>, 3> i = identity / m;
+  const bool inversionOverflowed = overflowRaised();
   appendItems(line, m, "*", i, "=");
-  i = m * i;  // the identity again when every pivot was invertible
+  clearOverflow();
+  i = m * i;  // the identity again when the inverse is exact
+  const bool productOverflowed = overflowRaised();
   appendItems(line, i);
   writeLine(out, buffer.get(), line, "");
+  // A product that is the identity and computed without overflow proves the inverse exact,
+  // even where a wrapped intermediate of the inversion cancelled out. Otherwise, without
+  // overflow, exact arithmetic gives the inverse whenever every column found a pivot.
+  if (productOverflowed || i != identity) {
+    writeNote(err, "the inverse is not exact",
+              inversionOverflowed || productOverflowed ? overflowed : "no invertible pivot in a column");
+  }
 }

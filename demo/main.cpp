@@ -5,6 +5,6 @@
 
 int main() {
   seedRandomFromClock();
-  runDemonstration(std::cout);
+  runDemonstration(std::cout, std::cerr);
   return finishOutput(std::cout, std::cerr);
 }

@@ -1,21 +1,47 @@
 #pragma once
 // Two's-complement arithmetic on a signed integer type that wraps on overflow instead of being
-// undefined: sums, differences and products are formed in the unsigned type and converted
-// back (well defined since C++20). The two divisions that trap on x86 (the most negative value
-// divided by -1, and its remainder) are answered without dividing.
+// undefined. The two divisions that trap on x86 (the most negative value divided by -1, and its
+// remainder) are answered without dividing.
+//
+// A wrapped result is not an error, but it is no longer the true value, so every operation that
+// wraps raises a sticky overflow flag, in the manner of the floating-point exception flags:
+// nothing lowers it but clearOverflow, so a caller clears it, computes, and then asks
+// overflowRaised whether anything on the way wrapped. Like those flags it is per thread.
 
 #include <concepts>
-#include <type_traits>
+
+namespace wrapping_detail {
+inline thread_local bool overflowed = false;
+}  // namespace wrapping_detail
+
+inline void clearOverflow() { wrapping_detail::overflowed = false; }
+inline bool overflowRaised() { return wrapping_detail::overflowed; }
 
 template <std::signed_integral T>
 struct Wrapping {
-  // Unsigned type at least as wide as unsigned int, so that small types do not promote back
-  // to a signed int before the operation.
-  using U = std::common_type_t<std::make_unsigned_t<T>, unsigned>;
+  // The builtins compute the exact result, store it wrapped to T's width and say whether it
+  // fitted; they are defined for every integer type.
+  static T add(T a, T b) {
+    T r;
+    if (__builtin_add_overflow(a, b, &r)) [[unlikely]]
+      flagOverflow();
+    return r;
+  }
+  static T multiply(T a, T b) {
+    T r;
+    if (__builtin_mul_overflow(a, b, &r)) [[unlikely]]
+      flagOverflow();
+    return r;
+  }
+  static T negate(T a) {
+    T r;
+    if (__builtin_sub_overflow(T{0}, a, &r)) [[unlikely]]
+      flagOverflow();
+    return r;
+  }
+  static T divide(T a, T b) { return b == -1 ? negate(a) : static_cast<T>(a / b); }
+  static T remainder(T a, T b) { return b == -1 ? T{0} : static_cast<T>(a % b); }
 
-  static constexpr T add(T a, T b) { return static_cast<T>(static_cast<U>(a) + static_cast<U>(b)); }
-  static constexpr T multiply(T a, T b) { return static_cast<T>(static_cast<U>(a) * static_cast<U>(b)); }
-  static constexpr T negate(T a) { return static_cast<T>(U{0} - static_cast<U>(a)); }
-  static constexpr T divide(T a, T b) { return b == -1 ? negate(a) : static_cast<T>(a / b); }
-  static constexpr T remainder(T a, T b) { return b == -1 ? T{0} : static_cast<T>(a % b); }
+private:
+  static void flagOverflow() { wrapping_detail::overflowed = true; }
 };

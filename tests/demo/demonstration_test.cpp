@@ -20,12 +20,20 @@
 #include <vector>
 
 namespace {
-std::string demonstration(PlainUnsigned seed) {
+// What a whole run writes: standard output, and the notes on standard error.
+struct Run {
+  std::string out, notes;
+};
+
+Run runWithSeed(PlainUnsigned seed) {
   seedRandom(seed);
   std::ostringstream out;
-  runDemonstration(out);
-  return out.str();
+  std::ostringstream notes;
+  runDemonstration(out, notes);
+  return {out.str(), notes.str()};
 }
+
+std::string demonstration(PlainUnsigned seed) { return runWithSeed(seed).out; }
 
 std::vector<std::string> splitLines(const std::string& text) {
   std::vector<std::string> result;
@@ -412,17 +420,17 @@ TEST(Demonstration, SectionsTakeTheirDraws) {
       {showKetArithmetic, 52},
       {[](std::ostream& out) {
          Matrix<Fraction<Long>, 3, 5> m;
-         showVectorMatrixProducts(m, out);
+         showVectorMatrixProducts(m, out, out);
        },
        std::uint64_t{2} * (15 + 3 + 5 + 5 + 15)},
       {[](std::ostream& out) {
          Matrix<bcd, 7, 7> m;
-         showEquationSolution(m, out);
+         showEquationSolution(m, out, out);
        },
        std::uint64_t{2} * 49},
       {[](std::ostream& out) {
          Matrix<Matrix<Fraction<Long>, 2, 2>, 3, 3> m;
-         showMatrixInverse(m, out);
+         showMatrixInverse(m, out, out);
        },
        std::uint64_t{2} * 36},
   };
@@ -457,9 +465,10 @@ protected:
 TEST(Demonstration, AnUnwritableOutputIsReportedAsAFailure) {
   FullDevice device;
   std::ostream out(&device);
+  std::ostringstream notes;
   std::ostringstream err;
   seedRandom(1);
-  runDemonstration(out);
+  runDemonstration(out, notes);
   EXPECT_EQ(finishOutput(out, err), 1);
   EXPECT_EQ(err.str(), std::string(programName) + ": cannot write standard output\n");
 
@@ -468,5 +477,36 @@ TEST(Demonstration, AnUnwritableOutputIsReportedAsAFailure) {
   good << "text";
   EXPECT_EQ(finishOutput(good, quiet), 0);
   EXPECT_EQ(quiet.str(), "");
+}
+}  // namespace
+
+namespace {
+std::string note(const char* what) { return std::string(programName) + ": note: " + what + "\n"; }
+
+const char* const inaccurate = "the decimal solution is inaccurate: m * v differs from the right-hand side";
+const char* const overflowed = "the inverse is not exact: 32-bit fraction arithmetic overflowed";
+const char* const withoutPivot = "the inverse is not exact: no invertible pivot in a column";
+
+// Seeds known to print a wrong result, with the notes they get, and seeds whose results are
+// right, which write nothing. The draws differ between the programs, and so do the seeds.
+TEST(Demonstration, AWrongPrintedResultIsNoted) {
+  struct Case {
+    PlainUnsigned seed;
+    std::string notes;
+  };
+  const std::vector<Case> cases =
+      sixteenBitPlatform
+          ? std::vector<Case>{{1, ""},
+                              {269, ""},  // the inversion wraps, but the product shows the inverse exact
+                              {86, note(inaccurate)},
+                              {31, note(overflowed)},
+                              {2474, note(withoutPivot)},
+                              {7117, note(inaccurate) + note(overflowed)}}
+          : std::vector<Case>{{1, ""},
+                              {0, ""},  // as 269 of the 16-bit program
+                              {16, note(inaccurate)},
+                              {13, note(overflowed)},
+                              {285, note(withoutPivot)}};
+  for (const Case& c : cases) EXPECT_EQ(runWithSeed(c.seed).notes, c.notes) << "seed " << c.seed;
 }
 }  // namespace

@@ -31,7 +31,8 @@ TEST_P(SeedBlock, TheDemonstrationCompletesForEverySeed) {
   for (PlainUnsigned seed = GetParam(); seed < GetParam() + seedsPerBlock; ++seed) {
     seedRandom(seed);
     std::ostringstream out;
-    runDemonstration(out);
+    std::ostringstream notes;
+    runDemonstration(out, notes);
     const std::string text = out.str();
     ASSERT_TRUE(text.ends_with("       ordavine >ordavine.txt\n")) << "seed " << seed;
   }
@@ -42,14 +43,14 @@ INSTANTIATE_TEST_SUITE_P(SeedSweep, SeedBlock, testing::Range(PlainUnsigned{0}, 
 using G = Fraction<std::int64_t>;
 using WideM = Matrix<G, 2, 2>;
 
-// Whether the block elimination of a meets only invertible pivots: the same forward phase,
-// watched pivot by pivot. A zero pivot is passed over for the nearest non-zero one below.
-bool everyPivotInvertible(Matrix<M, 3, 3> a) {
-  const M zero(F(0));
+// Whether the block elimination of a finds a pivot in every column: the same forward phase,
+// watched column by column, in which the pivot is the first block with a non-zero
+// determinant, the diagonal first and then the nearest below.
+bool everyColumnHasAnInvertiblePivot(Matrix<M, 3, 3> a) {
   for (int p = 0; p < 3; ++p) {
     int r = p;
-    while (r < 3 && a[r][p] == zero) ++r;
-    if (r == 3 || determinant(a[r][p]) == F(0)) return false;
+    while (r < 3 && determinant(a[r][p]) == F(0)) ++r;
+    if (r == 3) return false;
     std::swap(a[p], a[r]);
     const M reciprocal = M(F(1)) / a[p][p];
     a[p] = reciprocal * a[p];
@@ -87,36 +88,39 @@ bool sameValues(const Ket<Bra<Matrix<Fraction<T>, 2, 2>, 3>, 3>& a, const Matrix
   return true;
 }
 
-// Exact whenever every pivot is invertible, barring 32-bit overflow: an inverse that differs
-// from the one computed over 64-bit fractions has wrapped, and that one must then be exact.
-TEST(SeedSweep, MatricesOfMatricesInvertExactlyWhenEveryPivotIsInvertible) {
+// Exact whenever every column finds an invertible pivot, barring 32-bit overflow: an inverse
+// that differs from the one computed over 64-bit fractions has wrapped, and that one is then
+// exact exactly when every column found a pivot. States how many inverses are not exact.
+TEST(SeedSweep, MatricesOfMatricesInvertExactlyWhenEveryColumnHasAnInvertiblePivot) {
   const Ket<Bra<M, 3>, 3> identity{M(F(1))};
   const Ket<Bra<WideM, 3>, 3> wideIdentity{WideM(G(1))};
-  PlainUnsigned singular = 0;
+  PlainUnsigned notExact = 0;
+  PlainUnsigned withoutPivot = 0;
   PlainUnsigned overflowed = 0;
   for (PlainUnsigned seed = 0; seed < seeds; ++seed) {
     seedRandom(seed);
     Matrix<M, 3, 3> m;
     randomize(m);
-    if (!everyPivotInvertible(m)) {
-      ++singular;
-      continue;
-    }
+    const bool complete = everyColumnHasAnInvertiblePivot(m);
     const Ket<Bra<M, 3>, 3> inverse = identity / m;
     const Matrix<WideM, 3, 3> wide = widened(m);
     const Matrix<WideM, 3, 3> wideInverse = wideIdentity / wide;
+    const bool exact = m * inverse == identity && inverse * m == identity;
+    notExact += !exact;
+    withoutPivot += !complete;
     if (!sameValues(inverse, wideInverse)) {
       ++overflowed;
-      EXPECT_TRUE(wide * wideInverse == wideIdentity) << "seed " << seed;
-      EXPECT_TRUE(wideInverse * wide == wideIdentity) << "seed " << seed;
+      EXPECT_FALSE(exact) << "seed " << seed;
+      EXPECT_EQ(wide * wideInverse == wideIdentity, complete) << "seed " << seed;
+      EXPECT_EQ(wideInverse * wide == wideIdentity, complete) << "seed " << seed;
       continue;
     }
-    EXPECT_TRUE(m * inverse == identity) << "seed " << seed;
-    EXPECT_TRUE(inverse * m == identity) << "seed " << seed;
+    EXPECT_EQ(exact, complete) << "seed " << seed;
   }
-  std::cout << singular << " of " << seeds << " matrices met a singular pivot, " << overflowed
-            << " overflowed 32 bits\n";
-  EXPECT_LT(singular + overflowed, seeds / 4);
+  std::cout << notExact << " of " << seeds << " inverses are not exact: " << withoutPivot
+            << " met a column without an invertible pivot, " << overflowed << " overflowed 32 bits\n";
+  EXPECT_LT(withoutPivot, seeds / 50);
+  EXPECT_LT(notExact, seeds / 10);
 }
 
 // The random bcd values are quotients of small integers, so the matrix is known exactly as
