@@ -253,12 +253,14 @@ TEST(Demonstration, TheFractionSectionPrintsItsProductsOfOperandsInDrawingOrder)
     seedRandom(seed);
     Matrix<F, 3, 5> sectionMatrix;
     std::ostringstream out;
-    showVectorMatrixProducts(sectionMatrix, out);
+    std::ostringstream notes;
+    showVectorMatrixProducts(sectionMatrix, out, notes);
     EXPECT_EQ(out.str(), "\nVector/matrix multiplication:\n\n" + line(u, "*", w, "=", asFraction(inner)) +
                              "\n" + line(p, "*", m, "=", rowTimesMatrix) + "\n" +
                              line(m, "*", w, "=", matrixTimesColumn) + "\n" +
                              line(m, "*", n, "=", matrixTimesMatrix))
         << "seed " << seed;
+    EXPECT_EQ(notes.str(), "") << "seed " << seed;
   }
 }
 
@@ -298,10 +300,12 @@ TEST(Demonstration, TheBcdSectionPrintsTheSystemItsSolutionAndTheOnesItGivesBack
     seedRandom(seed);
     Matrix<bcd, 7, 7> sectionMatrix;
     std::ostringstream out;
-    showEquationSolution(sectionMatrix, out);
+    std::ostringstream notes;
+    showEquationSolution(sectionMatrix, out, notes);
     EXPECT_EQ(out.str(), "\nWe find a solution of system of equations:\n\n" +
                              line(m, "*", solution, "=", Ket<bcd, 7>(bcd(1))))
         << "seed " << seed;
+    EXPECT_EQ(notes.str(), "") << "seed " << seed;
     ++checked;
   }
 }
@@ -357,10 +361,12 @@ TEST(Demonstration, TheInverseSectionPrintsTheMatrixItsInverseAndTheIdentity) {
     seedRandom(seed);
     Matrix<M, 3, 3> sectionMatrix;
     std::ostringstream out;
-    showMatrixInverse(sectionMatrix, out);
+    std::ostringstream notes;
+    showMatrixInverse(sectionMatrix, out, notes);
     EXPECT_EQ(out.str(), "\nWe find inverted matrix and multiply it by original:\n\n" +
                              line(m.blocks, "*", asBlocks(inverse), "=", asBlocks(m.whole * inverse)))
         << "seed " << seed;
+    EXPECT_EQ(notes.str(), "") << "seed " << seed;
     ++checked;
   }
 }
@@ -403,9 +409,13 @@ TEST(Demonstration, TheInverseSectionMultipliesTheMatrixByItsInverseFromTheLeft)
     seedRandom(seed);
     Matrix<M, 3, 3> sectionMatrix;
     std::ostringstream out;
-    showMatrixInverse(sectionMatrix, out);
+    std::ostringstream notes;
+    showMatrixInverse(sectionMatrix, out, notes);
     EXPECT_EQ(out.str(), "\nWe find inverted matrix and multiply it by original:\n\n" +
                              line(m.blocks, "*", inverse, "=", product))
+        << "seed " << seed;
+    EXPECT_EQ(notes.str(), std::string(programName) +
+                               ": note: the inverse is not exact: 32-bit fraction arithmetic overflowed\n")
         << "seed " << seed;
     return;
   }
