@@ -11,7 +11,7 @@ template <class T, int N, class X>
 int gaussJordan(X* x, Bra<T, N>* rows, T& t, int n);
 
 // Runs the elimination of a * X = x on a shared copy of a, leaving the solution in x; returns
-// the number of columns that found a pivot (N when a is invertible over T).
+// the number of columns that found a pivot: N unless the elimination stopped early.
 template <class X, class T, int N>
   requires FieldElement<T>
 int eliminate(Ket<X, N>& x, Ket<Bra<T, N>, N> a) {
