@@ -35,8 +35,10 @@ void seedRandomFromClock() { seedRandom(seedFromTime(std::time(nullptr))); }
 int randomInt(int n) {
   const std::uint32_t r = draw();
   if constexpr (sixteenBitPlatform) {
-    // floor(r * n / 32768) in 32-bit arithmetic: the draw scaled to the range.
-    return static_cast<int>(static_cast<std::int32_t>(r) * n / 32768);
+    // floor(r * n / 32768): the draw scaled to the range. The product is formed in 64 bits so
+    // that no n an int can hold overflows it; for the n the platform's int can hold it is the
+    // 32-bit product.
+    return static_cast<int>(std::int64_t{r} * n / 32768);
   } else {
     return static_cast<int>(r % static_cast<std::uint32_t>(n));
   }

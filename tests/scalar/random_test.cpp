@@ -131,7 +131,7 @@ TEST_F(RandomTest, ADrawHasThePlatformWidthAndReduction) {
   for (long long r : draws) largest = std::max(largest, r);
   EXPECT_GE(largest, 1LL << (drawBits - 1)) << "the top bit of a draw is used";
   EXPECT_LT(largest, 1LL << drawBits) << "and no bit above it";
-  for (int n : {1, 2, 3, 4, 7, 9, 1000, 32768}) {
+  for (int n : {1, 2, 3, 4, 7, 9, 1000, 32768, 1 << 20, INT_MAX}) {
     seedRandom(12345);
     for (long long r : draws) ASSERT_EQ(randomInt(n), reduced(r, n)) << "draw " << r << ", n " << n;
   }
