@@ -1,7 +1,7 @@
 # Thin driver over the CMake presets. `make run` and `make test` are all a fresh machine needs.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run run-ordavine test asan valgrind clang bench bench-build fuzz tidy windows aarch64 \
+.PHONY: all build run run-ordavine test software-extended asan valgrind clang bench bench-build fuzz tidy windows aarch64 \
         libcxx format format-check install package-test clean
 
 all: build
@@ -33,6 +33,13 @@ test:
 	@$(call quiet_build,release)
 	@$(call need_tests,release)
 	ctest --preset release -j $(JOBS)
+
+# The whole suite with bcd computing through Extended's software, as it does where long double
+# is not the x87 format.
+software-extended:
+	@$(call quiet_build,software-extended)
+	@$(call need_tests,software-extended)
+	ctest --preset software-extended -j $(JOBS)
 
 asan:
 	@$(call quiet_build,asan)

@@ -5,22 +5,19 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
+#include <type_traits>
 
 namespace {
 
-using Limits = std::numeric_limits<long double>;
-static_assert(Limits::digits == 64 && Limits::radix == 2,
-              "bcd's 18 digits are chosen for a long double with a 64-bit significand");
+// The binary type the arithmetic goes through: the host's long double where it is the x87
+// extended format (one instruction an operation), otherwise Extended's software.
+using Binary = std::conditional_t<bcd::computesInSoftware, Extended, long double>;
 
-constexpr int significandBits = Limits::digits;
-// Finite long doubles are multiples of 2^smallestBinaryExponent (the smallest denormal) below
-// 2^overflowBinaryExponent.
-constexpr int smallestBinaryExponent = Limits::min_exponent - significandBits;  // -16445
-constexpr int overflowBinaryExponent = Limits::max_exponent;                    // 16384
+constexpr int significandBits = Extended::significandBits;
+constexpr int smallestBinaryExponent = Extended::smallestUnitExponent;  // -16445
+constexpr int overflowBinaryExponent = Extended::overflowExponent;      // 16384
 
 constexpr std::uint64_t integerPowerOfTen(int n) {
   std::uint64_t power = 1;
@@ -30,6 +27,14 @@ constexpr std::uint64_t integerPowerOfTen(int n) {
   return power;
 }
 constexpr std::uint64_t coefficientLimit = integerPowerOfTen(bcd::maxDigits);
+
+constexpr std::uint64_t integerPowerOfFive(int n) {
+  std::uint64_t power = 1;
+  for (int i = 0; i < n; ++i) {
+    power *= 5;
+  }
+  return power;
+}
 
 // Moves the trailing zeros of a nonzero coefficient up to 10^18 into the exponent: at most 18
 // of them, so 16, 8, 4, 2 and 1 at a time (constant divisors, which compile to multiplications).
@@ -55,7 +60,7 @@ constexpr int floorLog10Pow2(int b) { return static_cast<int>(std::int64_t{b} * 
 constexpr int bitsOfPowerOfFive(int n) { return static_cast<int>(std::int64_t{n} * 152170 >> 16) + 1; }
 
 // Decimal exponents outside these bounds convert without arithmetic: a coefficient times
-// 10^overflowDecimalExponent exceeds every long double, and below 10^underflowDecimalExponent
+// 10^overflowDecimalExponent exceeds every extended value, and below 10^underflowDecimalExponent
 // even 18 digits stay under half the smallest denormal.
 constexpr int overflowDecimalExponent = floorLog10Pow2(overflowBinaryExponent) + 1;  // 4933
 constexpr int underflowDecimalExponent =
@@ -72,7 +77,20 @@ using Big = BigUnsigned<72 + bitsOfPowerOfFive(largestFiveExponent)>;
 
 // 10^0 ... 10^27, all exact in a 64-bit significand (5^27 < 2^64).
 constexpr int exactPowersOfTen = 28;
-constexpr std::array<long double, exactPowersOfTen> powersOfTen = [] {
+template <class Real>
+constexpr std::array<Real, exactPowersOfTen> powersOfTen = [] {
+  std::array<Real, exactPowersOfTen> powers{};
+  for (int i = 0; i < exactPowersOfTen; ++i) {
+    // 10^i == 5^i × 2^i, with 5^i moved up to the leading bit.
+    const std::uint64_t five = integerPowerOfFive(i);
+    const int shift = std::countl_zero(five);
+    const auto biased = static_cast<std::uint16_t>(i - shift + 16383 + 63);
+    powers[static_cast<std::size_t>(i)] = Extended::fromBits(biased, five << shift);
+  }
+  return powers;
+}();
+template <>
+constexpr std::array<long double, exactPowersOfTen> powersOfTen<long double> = [] {
   std::array<long double, exactPowersOfTen> powers{};
   powers[0] = 1;
   for (std::size_t i = 1; i < powers.size(); ++i) {
@@ -81,39 +99,93 @@ constexpr std::array<long double, exactPowersOfTen> powersOfTen = [] {
   return powers;
 }();
 
-long double withSign(bool negative, long double magnitude) { return negative ? -magnitude : magnitude; }
-
-// The nearest long double to magnitude × 2^binaryExponent, where `inexact` says that the true
-// magnitude is slightly larger than the integer given. Rounds half to even at the last bit the
-// result keeps: 64 bits for normal results, fewer for denormals, whose last bit is worth
-// 2^smallestBinaryExponent. Shifts `magnitude` in place.
-long double nearestLongDouble(Big& magnitude, int binaryExponent, bool inexact) {
-  const int leadingBit = binaryExponent + magnitude.bitLength() - 1;
-  if (leadingBit >= overflowBinaryExponent) {
-    return Limits::infinity();
-  }
-  int unitExponent = std::max(leadingBit - (significandBits - 1), smallestBinaryExponent);
-  const int dropped = unitExponent - binaryExponent;
-  std::uint64_t significand = 0;
-  if (dropped <= 0) {  // exact: the magnitude has fewer than 64 bits
-    significand = magnitude.low64() << -dropped;
+template <class Real>
+Real fromExtended(const Extended& x) {
+  if constexpr (std::is_same_v<Real, long double>) {
+    return x.toLongDouble();
   } else {
-    const bool belowHalf = magnitude.shiftRight(dropped - 1);
-    const bool halfBit = magnitude.isOdd();
-    magnitude.shiftRight(1);
-    significand = magnitude.low64();
-    if (halfBit && (belowHalf || inexact || (significand & 1) != 0)) {
-      if (++significand == 0) {  // carried out of 64 bits: the next power of two
-        significand = std::uint64_t{1} << (significandBits - 1);
-        ++unitExponent;
-      }
-    }
+    return x;
   }
-  if (unitExponent + bitWidth(significand) - 1 >= overflowBinaryExponent) {
-    return Limits::infinity();
+}
+template <class Real>
+Real fromInteger(std::uint64_t x) {
+  if constexpr (std::is_same_v<Real, long double>) {
+    return static_cast<long double>(x);
+  } else {
+    return Extended::fromInteger(false, x);
   }
-  // Exact: the significand fits 64 bits and the result is a representable long double.
-  return std::ldexp(static_cast<long double>(significand), unitExponent);
+}
+template <class Real>
+double nearestDouble(const Real& x) {
+  if constexpr (std::is_same_v<Real, long double>) {
+    return static_cast<double>(x);
+  } else {
+    return x.toDouble();
+  }
+}
+
+template <class Real>
+Real withSign(bool negative, const Real& magnitude) {
+  return negative ? -magnitude : magnitude;
+}
+
+// The nearest extended value to magnitude × 2^binaryExponent, where `inexact` says that the
+// true magnitude is slightly larger than the integer given (which then has at least 66 bits).
+// Shifts `magnitude` in place.
+Extended nearestExtended(bool negative, Big& magnitude, int binaryExponent, bool inexact) {
+  if (binaryExponent + magnitude.bitLength() - 1 >= overflowBinaryExponent) {
+    return Extended::infinity(negative);
+  }
+  const int excess = std::max(magnitude.bitLength() - 128, 0);
+  const bool lost = magnitude.shiftRight(excess);
+  return Extended::nearest(negative, magnitude.low128(), binaryExponent + excess, inexact || lost);
+}
+
+// The nearest Real to a bcd: Extended, or the host's long double where it is the same format.
+template <class Real>
+Real toBinary(const bcd& x) {
+  const bool negative = x.negative();
+  if (x.kind() == bcd::Kind::nan) {
+    return fromExtended<Real>(Extended::quietNaN(negative));
+  }
+  if (x.kind() == bcd::Kind::infinite) {
+    return fromExtended<Real>(Extended::infinity(negative));
+  }
+  const std::uint64_t coefficient = x.coefficient();
+  const int exponent = x.exponent();
+  if (coefficient == 0) {
+    return withSign(negative, fromExtended<Real>(Extended{}));
+  }
+  // The coefficient (below 2^60) and small powers of ten are exact, so one multiplication or
+  // division gives the correctly rounded result.
+  if (exponent >= 0 && exponent < exactPowersOfTen) {
+    return withSign(negative,
+                    fromInteger<Real>(coefficient) * powersOfTen<Real>[static_cast<std::size_t>(exponent)]);
+  }
+  if (exponent < 0 && -exponent < exactPowersOfTen) {
+    return withSign(negative,
+                    fromInteger<Real>(coefficient) / powersOfTen<Real>[static_cast<std::size_t>(-exponent)]);
+  }
+  if (exponent >= overflowDecimalExponent) {
+    return fromExtended<Real>(Extended::infinity(negative));
+  }
+  if (exponent <= underflowDecimalExponent) {
+    return withSign(negative, fromExtended<Real>(Extended{}));
+  }
+
+  // coefficient × 10^exponent == coefficient × 5^exponent × 2^exponent.
+  Big magnitude(coefficient);
+  if (exponent > 0) {
+    magnitude.multiplyByPowerOfFive(exponent);
+    return fromExtended<Real>(nearestExtended(negative, magnitude, exponent, false));
+  }
+  // Dividing by 5^-exponent: scale up first so that the quotient keeps at least 66 bits, two
+  // more than the result needs, and remember whether the division was exact.
+  const int fives = -exponent;
+  const int scale = significandBits + 2 + bitsOfPowerOfFive(fives) - bitWidth(coefficient);
+  magnitude.shiftLeft(scale);
+  const bool inexact = magnitude.divideByPowerOfFive(fives);
+  return fromExtended<Real>(nearestExtended(negative, magnitude, exponent - scale, inexact));
 }
 
 }  // namespace
@@ -129,25 +201,23 @@ bcd::bcd(bool negative, std::uint64_t coefficient, std::int32_t exponent)
 
 bcd::bcd(int value) : bcd(value < 0, static_cast<std::uint64_t>(std::abs(std::int64_t{value})), 0) {}
 
-bcd::bcd(long double value, int places) {
-  negative_ = std::signbit(value);
-  if (std::isnan(value)) {
+bcd::bcd(const Extended& value, int places) {
+  negative_ = value.negative();
+  if (value.isNaN()) {
     kind_ = Kind::nan;
     return;
   }
-  if (std::isinf(value)) {
+  if (value.isInfinite()) {
     kind_ = Kind::infinite;
     return;
   }
-  if (value == 0) {
+  if (value.isZero()) {
     return;
   }
 
   // |value| == m × 2^e exactly, with m odd.
-  int frexpExponent = 0;
-  const long double fraction = std::frexp(std::fabs(value), &frexpExponent);  // in [1/2, 1)
-  std::uint64_t m = static_cast<std::uint64_t>(fraction * 0x1p64L);           // exact: a power of two
-  int e = frexpExponent - significandBits;
+  std::uint64_t m = value.significand();
+  int e = value.unitExponent();
   const int trailingZeros = std::countr_zero(m);
   m >>= trailingZeros;
   e += trailingZeros;
@@ -177,61 +247,32 @@ bcd::bcd(long double value, int places) {
   *this = bcd(negative_, (t.low64() + 1) / 2, exponent);
 }
 
-long double bcd::toLongDouble() const {
-  if (kind_ == Kind::nan) {
-    return std::copysign(Limits::quiet_NaN(), negative_ ? -1.0L : 1.0L);
-  }
-  if (kind_ == Kind::infinite) {
-    return withSign(negative_, Limits::infinity());
-  }
-  if (coefficient_ == 0) {
-    return withSign(negative_, 0.0L);
-  }
-  // The coefficient (below 2^60) and small powers of ten are exact long doubles, so one
-  // multiplication or division gives the correctly rounded result.
-  const auto coefficient = static_cast<long double>(coefficient_);
-  if (exponent_ >= 0 && exponent_ < exactPowersOfTen) {
-    return withSign(negative_, coefficient * powersOfTen[static_cast<std::size_t>(exponent_)]);
-  }
-  if (exponent_ < 0 && -exponent_ < exactPowersOfTen) {
-    return withSign(negative_, coefficient / powersOfTen[static_cast<std::size_t>(-exponent_)]);
-  }
-  if (exponent_ >= overflowDecimalExponent) {
-    return withSign(negative_, Limits::infinity());
-  }
-  if (exponent_ <= underflowDecimalExponent) {
-    return withSign(negative_, 0.0L);
-  }
+Extended bcd::toExtended() const { return toBinary<Extended>(*this); }
 
-  // coefficient × 10^exponent == coefficient × 5^exponent × 2^exponent.
-  Big magnitude(coefficient_);
-  if (exponent_ > 0) {
-    magnitude.multiplyByPowerOfFive(exponent_);
-    return withSign(negative_, nearestLongDouble(magnitude, exponent_, false));
+long double bcd::toLongDouble() const {
+  if constexpr (std::is_same_v<Binary, long double>) {
+    return toBinary<long double>(*this);
+  } else {
+    return toExtended().toLongDouble();
   }
-  // Dividing by 5^-exponent: scale up first so that the quotient keeps at least 66 bits, two
-  // more than the result needs, and remember whether the division was exact.
-  const int fives = -exponent_;
-  const int scale = significandBits + 2 + bitsOfPowerOfFive(fives) - bitWidth(coefficient_);
-  magnitude.shiftLeft(scale);
-  const bool inexact = magnitude.divideByPowerOfFive(fives);
-  return withSign(negative_, nearestLongDouble(magnitude, exponent_ - scale, inexact));
 }
 
+double bcd::toDouble() const { return nearestDouble(toBinary<Binary>(*this)); }
+
 bcd operator+(const bcd& a, const bcd& b) {
-  return bcd(a.toLongDouble() + b.toLongDouble(), bcd::fullPrecision);
+  return bcd(toBinary<Binary>(a) + toBinary<Binary>(b), bcd::fullPrecision);
 }
 
 bcd operator-(const bcd& a, const bcd& b) {
-  return bcd(a.toLongDouble() - b.toLongDouble(), bcd::fullPrecision);
+  return bcd(toBinary<Binary>(a) - toBinary<Binary>(b), bcd::fullPrecision);
 }
 
 bcd operator*(const bcd& a, const bcd& b) {
-  return bcd(a.toLongDouble() * b.toLongDouble(), bcd::fullPrecision);
+  return bcd(toBinary<Binary>(a) * toBinary<Binary>(b), bcd::fullPrecision);
 }
 
 bcd operator/(const bcd& a, const bcd& b) {
-  return bcd(a.toLongDouble() / b.toLongDouble(), bcd::fullPrecision);
+  return bcd(toBinary<Binary>(a) / toBinary<Binary>(b), bcd::fullPrecision);
 }
 
 bcd operator-(const bcd& a) {
@@ -240,4 +281,4 @@ bcd operator-(const bcd& a) {
   return negated;
 }
 
-bool operator==(const bcd& a, const bcd& b) { return a.toLongDouble() == b.toLongDouble(); }
+bool operator==(const bcd& a, const bcd& b) { return toBinary<Binary>(a) == toBinary<Binary>(b); }

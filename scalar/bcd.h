@@ -1,16 +1,27 @@
 #pragma once
 // bcd: a decimal floating-point number, ±coefficient × 10^exponent, or an infinity or NaN.
-// Precision: 18 significant decimal digits, few enough that every bcd within the range of long
-// double (64-bit significand) survives a round trip through it unchanged.
-// Conversion from long double rounds once, from the exact binary value, half away from zero;
-// conversion back gives the nearest long double (ties to even). Arithmetic goes through long
-// double, so each result is rounded once.
+// Precision: 18 significant decimal digits, few enough that every bcd within the range of the
+// x87 extended format (64-bit significand) survives a round trip through it unchanged.
+// Conversion from that format rounds once, from the exact binary value, half away from zero;
+// conversion back gives the nearest extended value (ties to even). Arithmetic goes through the
+// extended format, so each result is rounded once. Where the host's long double is that format
+// its arithmetic does the work; elsewhere (or with ORDA_SOFTWARE_EXTENDED defined) Extended does
+// it in software, with the same results bit for bit.
+
+#include "scalar/extended.h"
 
 #include <cstdint>
 
 class bcd {
 public:
   enum class Kind : std::uint8_t { finite, infinite, nan };
+
+  // Whether the arithmetic is Extended's software rather than the host's long double.
+#ifdef ORDA_SOFTWARE_EXTENDED
+  static constexpr bool computesInSoftware = true;
+#else
+  static constexpr bool computesInSoftware = !Extended::isHostLongDouble;
+#endif
 
   // Every decimal count at or above this keeps the full precision of the type.
   static constexpr int fullPrecision = 5000;
@@ -23,10 +34,15 @@ public:
   // maxDigits significant digits, whichever is coarser; ties round away from zero. A negative
   // count rounds to tens, hundreds and so on. Zero keeps its sign, and so does a value that
   // rounds to zero; an infinity or NaN is kept as such, with its sign.
-  bcd(long double value, int places);
+  bcd(const Extended& value, int places);
+  // The same for the extended value nearest to a host long double (the same value wherever the
+  // host's long double is the x87 format, IEEE quadruple or IEEE double).
+  bcd(long double value, int places) : bcd(Extended::fromLongDouble(value), places) {}
 
-  long double toLongDouble() const;  // the nearest long double; infinity beyond the range
+  Extended toExtended() const;       // the nearest extended value; infinity beyond the range
+  long double toLongDouble() const;  // the same as a host long double (see Extended)
   explicit operator long double() const { return toLongDouble(); }
+  double toDouble() const;  // the nearest extended value rounded to double, as the x87 does it
 
   // The representation. A finite value is ±coefficient() × 10^exponent(), with no trailing
   // zeros in the coefficient and exponent 0 for zero, so equal values are held alike.

@@ -8,6 +8,8 @@
 //
 // 32-bit limbs with 64-bit intermediates: no wider integer type is needed on any platform.
 
+#include "scalar/uint128.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -39,6 +41,16 @@ public:
     const std::uint64_t low = size_ > 0 ? limbs_[0] : 0;
     const std::uint64_t high = size_ > 1 ? limbs_[1] : 0;
     return low | high << limbBits;
+  }
+
+  // The value itself; only for values below 2^128.
+  UInt128 low128() const {
+    assert(size_ <= 4);
+    std::array<std::uint64_t, 4> limbs{};
+    for (int i = 0; i < size_; ++i) {
+      limbs[static_cast<std::size_t>(i)] = limbs_[static_cast<std::size_t>(i)];
+    }
+    return {limbs[3] << limbBits | limbs[2], limbs[1] << limbBits | limbs[0]};
   }
 
   void multiply(std::uint32_t factor) {

@@ -63,4 +63,6 @@ void randomize(Fraction<Long>& x) {
   x.denominator = d / g;
 }
 
-void randomize(bcd& x) { x = bcd(randomQuotient<long double>(), bcd::fullPrecision); }
+// Both integers are exact bcds, and bcd division computes the quotient in the extended format
+// and rounds it once, with the same bits on every host.
+void randomize(bcd& x) { x = randomQuotient<bcd>(); }

@@ -21,6 +21,6 @@ TextBox& appendValue(TextBox& box, const complex& x) {
 
 TextBox& appendValue(TextBox& box, const bcd& x) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.3g", static_cast<double>(x.toLongDouble()));
+  std::snprintf(text, sizeof text, "%.3g", x.toDouble());
   return box.appendText(text);
 }

@@ -1,5 +1,7 @@
 #include "scalar/bcd.h"
 
+#include "scalar/extended.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -10,6 +12,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -18,6 +21,17 @@ using Limits = std::numeric_limits<long double>;
 
 const long double infinity = Limits::infinity();
 const long double nan = Limits::quiet_NaN();
+
+// The edges of the extended range, which a wider or narrower long double does not share.
+const Extended smallestDenormal = Extended::fromBits(0, 1);
+const Extended largestFinite = Extended::fromBits(0x7ffe, ~std::uint64_t{0});
+
+// A value given as a long double or as an extended value, for tables of cases.
+struct Value {
+  Value(long double x) : extended(Extended::fromLongDouble(x)) {}
+  Value(Extended x) : extended(x) {}
+  Extended extended;
+};
 
 // The representation in a readable, comparable form: "-125e-3", "0", "-0", "inf", "-nan".
 std::string held(const bcd& x) {
@@ -37,100 +51,105 @@ std::string held(const bcd& x) {
 }
 
 // The C library's rounding of x to 18 significant digits, in the form of held(). It rounds
-// exact ties to even, but the values it is asked about here have no ties.
-std::string libraryDigits(long double x) {
+// exact ties to even, but the values it is asked about here have no ties. (A long double of
+// the x87 format or wider holds x exactly.)
+std::string libraryDigits(const Extended& x) {
   char text[64];
-  std::snprintf(text, sizeof text, "%.17Le", std::fabs(x));  // d.ddddddddddddddddde+x
+  std::snprintf(text, sizeof text, "%.17Le", std::fabs(x.toLongDouble()));  // d.ddddddddddddddddde+x
   std::string digits = text[0] + std::string(text + 2, 17);
   int exponent = std::atoi(text + 20) - 17;
   while (digits.back() == '0') {
     digits.pop_back();
     ++exponent;
   }
-  return (std::signbit(x) ? "-" : "") + digits + "e" + std::to_string(exponent);
+  return (x.negative() ? "-" : "") + digits + "e" + std::to_string(exponent);
 }
 
-// A long double shown exactly, for failure messages.
-std::string exact(long double x) {
+// The nearest extended value to a decimal text, from the C library. Where long double is wider
+// the library's nearest is rounded once more, which gives the same value unless it lies exactly
+// half way between two extended values; none of the decimals here does.
+Extended libraryNearest(const std::string& decimal) {
+  return Extended::fromLongDouble(std::strtold(decimal.c_str(), nullptr));
+}
+
+// An extended value shown exactly, for failure messages: its encoding.
+std::string exact(const Extended& x) {
   char text[64];
-  std::snprintf(text, sizeof text, "%La", x);
+  std::snprintf(text, sizeof text, "%04x:%016llx", x.signAndExponent(),
+                static_cast<unsigned long long>(x.significand()));
   return text;
 }
 
-bool sameLongDouble(long double a, long double b) {
-  const bool sameValue = (std::isnan(a) && std::isnan(b)) || a == b;
-  return sameValue && std::signbit(a) == std::signbit(b);
-}
-
-// The printed form of a scalar: rounded to double, then "%.3g".
-std::string printed(long double x) {
+// The printed form of a bcd: rounded to double, then "%.3g".
+std::string printed(const bcd& x) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.3g", static_cast<double>(x));
+  std::snprintf(text, sizeof text, "%.3g", x.toDouble());
   return text;
 }
 
 // Long doubles from all over the range: random significands at random binary exponents, most
 // of them of moderate size (cheap to convert) and some anywhere, random denormals, and powers of
 // ten.
-const std::vector<long double>& sweepValues() {
-  static const std::vector<long double> values = [] {
+const std::vector<Extended>& sweepValues() {
+  static const std::vector<Extended> values = [] {
     std::mt19937_64 random(12345);
-    std::vector<long double> result;
-    const auto addRandom = [&](int count, int smallestUnitExponent, int largestUnitExponent) {
-      std::uniform_int_distribution<int> unitExponent(smallestUnitExponent, largestUnitExponent);
+    std::vector<Extended> result;
+    // Biased exponents: 16383 is that of one.
+    const auto addRandom = [&](int count, int smallestExponent, int largestExponent) {
+      std::uniform_int_distribution<int> exponent(smallestExponent, largestExponent);
       for (int i = 0; i < count; ++i) {
-        const std::uint64_t significand = random() | std::uint64_t{1} << 63;
-        const long double magnitude = std::ldexp(static_cast<long double>(significand), unitExponent(random));
-        result.push_back(random() % 2 == 0 ? magnitude : -magnitude);
+        const auto sign = static_cast<std::uint16_t>(random() % 2 == 0 ? 0 : 0x8000);
+        result.push_back(Extended::fromBits(sign | static_cast<std::uint16_t>(exponent(random)),
+                                            random() | std::uint64_t{1} << 63));
       }
     };
-    addRandom(2000, -256, 192);
-    addRandom(300, Limits::min_exponent - 1 - 63, Limits::max_exponent - 64);  // normal to largest
+    addRandom(2000, 16383 - 193, 16383 + 255);  // moderate: the first 2000
+    addRandom(300, 1, 0x7ffe);                  // normal to largest
     for (int i = 0; i < 100; ++i) {
-      const std::uint64_t significand = (random() >> (random() % 64)) | 1;  // below 2^63
-      result.push_back(std::ldexp(static_cast<long double>(significand), Limits::min_exponent - 64));
+      result.push_back(Extended::fromBits(0, (random() >> (random() % 63 + 1)) | 1));  // denormal
     }
     for (int power = -4950; power <= 4932; power += 37) {
-      result.push_back(std::strtold(("1e" + std::to_string(power)).c_str(), nullptr));
+      result.push_back(libraryNearest("1e" + std::to_string(power)));
     }
     return result;
   }();
   return values;
 }
 
-// Every exactness test below relies on long double arithmetic keeping all 64 bits: an x87
-// precision control set to 53 bits, or a run under valgrind (which computes long doubles as
-// doubles), breaks them all, and this test names the cause.
+// Every exactness test below relies on long double arithmetic keeping all 64 bits, where bcd
+// computes with it: an x87 precision control set to 53 bits, or a run under valgrind (which
+// computes long doubles as doubles), breaks them all, and this test names the cause.
 TEST(BcdPlatform, LongDoubleArithmeticKeepsSixtyFourBits) {
+  if (bcd::computesInSoftware) GTEST_SKIP() << "bcd computes in software here";
   volatile long double one = 1;
   EXPECT_NE(one + 0x1p-63L, 1.0L);
 }
 
 TEST(BcdFromLongDouble, RoundsToEighteenDigitsAsTheCLibraryDoes) {
-  for (const long double x : sweepValues()) {
+  for (const Extended& x : sweepValues()) {
     ASSERT_EQ(held(bcd(x, bcd::fullPrecision)), libraryDigits(x)) << exact(x);
   }
 }
 
-TEST(BcdToLongDouble, GivesTheNearestLongDouble) {
-  for (const long double x : sweepValues()) {
+TEST(BcdToExtended, GivesTheNearestExtendedValue) {
+  for (const Extended& x : sweepValues()) {
     const bcd decimal(x, bcd::fullPrecision);
-    const long double nearest = std::strtold(held(decimal).c_str(), nullptr);
-    ASSERT_TRUE(sameLongDouble(decimal.toLongDouble(), nearest))
-        << held(decimal) << " gave " << exact(decimal.toLongDouble()) << ", not " << exact(nearest);
+    const Extended nearest = libraryNearest(held(decimal));
+    ASSERT_EQ(exact(decimal.toExtended()), exact(nearest))
+        << held(decimal) << " gave " << exact(decimal.toExtended()) << ", not " << exact(nearest);
   }
 }
 
-TEST(BcdToLongDouble, RoundTripsEveryDecimal) {
-  for (const long double x : sweepValues()) {
+TEST(BcdToExtended, RoundTripsEveryDecimal) {
+  for (const Extended& x : sweepValues()) {
     const bcd decimal(x, bcd::fullPrecision);
-    ASSERT_EQ(held(bcd(decimal.toLongDouble(), bcd::fullPrecision)), held(decimal)) << exact(x);
+    ASSERT_EQ(held(bcd(decimal.toExtended(), bcd::fullPrecision)), held(decimal)) << exact(x);
   }
 }
 
 TEST(BcdFromLongDouble, RoundsToPlacesOrEighteenDigitsHalfAwayFromZero) {
   struct Case {
-    long double value;
+    Value value;
     int places;
     const char* expected;
   };
@@ -166,8 +185,8 @@ TEST(BcdFromLongDouble, RoundsToPlacesOrEighteenDigitsHalfAwayFromZero) {
       {18446744073709551615.0L, bcd::fullPrecision, "184467440737095516e2"},
       {1e4000L, bcd::fullPrecision, "1e4000"},
       {1e-4000L, bcd::fullPrecision, "1e-4000"},
-      {Limits::denorm_min(), bcd::fullPrecision, "36451995318824746e-4967"},
-      {Limits::max(), bcd::fullPrecision, "118973149535723177e4915"},
+      {smallestDenormal, bcd::fullPrecision, "36451995318824746e-4967"},
+      {largestFinite, bcd::fullPrecision, "118973149535723177e4915"},
       // Zeros and the non-finite values.
       {0.0L, bcd::fullPrecision, "0"},
       {-0.0L, bcd::fullPrecision, "-0"},
@@ -177,24 +196,25 @@ TEST(BcdFromLongDouble, RoundsToPlacesOrEighteenDigitsHalfAwayFromZero) {
       {-nan, 2, "-nan"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(held(bcd(c.value, c.places)), c.expected) << exact(c.value) << " to " << c.places;
+    EXPECT_EQ(held(bcd(c.value.extended, c.places)), c.expected)
+        << exact(c.value.extended) << " to " << c.places;
   }
 }
 
-TEST(BcdToLongDouble, KeepsTheEdgesOfTheRange) {
+TEST(BcdToExtended, KeepsTheEdgesOfTheRange) {
   struct Case {
-    long double value;
-    long double expected;
+    Value value;
+    Value expected;
   };
   const Case cases[] = {
-      {Limits::denorm_min(), Limits::denorm_min()},
-      {-Limits::denorm_min(), -Limits::denorm_min()},
+      {smallestDenormal, smallestDenormal},
+      {-smallestDenormal, -smallestDenormal},
       {1e-4950L, 1e-4950L},
       {1e-4000L, 1e-4000L},
       {1e4000L, 1e4000L},
-      // Eighteen digits of the largest long double round up past the range.
-      {Limits::max(), infinity},
-      {-Limits::max(), -infinity},
+      // Eighteen digits of the largest extended value round up past the range.
+      {largestFinite, infinity},
+      {-largestFinite, -infinity},
       {-0.0L, -0.0L},
       {infinity, infinity},
       {-infinity, -infinity},
@@ -202,9 +222,9 @@ TEST(BcdToLongDouble, KeepsTheEdgesOfTheRange) {
       {-nan, -nan},
   };
   for (const Case& c : cases) {
-    const long double back = bcd(c.value, bcd::fullPrecision).toLongDouble();
-    EXPECT_TRUE(sameLongDouble(back, c.expected)) << exact(c.value) << " gave " << exact(back);
-    EXPECT_TRUE(sameLongDouble(static_cast<long double>(bcd(c.value, bcd::fullPrecision)), back));
+    const bcd decimal(c.value.extended, bcd::fullPrecision);
+    EXPECT_EQ(exact(decimal.toExtended()), exact(c.expected.extended)) << exact(c.value.extended);
+    EXPECT_EQ(exact(Extended::fromLongDouble(static_cast<long double>(decimal))), exact(c.expected.extended));
   }
 }
 
@@ -250,8 +270,59 @@ TEST(BcdArithmetic, RoundsEachResultOnceToEighteenDigits) {
   EXPECT_EQ((bcd(0) / bcd(0)).kind(), bcd::Kind::nan);
 }
 
+// Where long double is the x87 format both ways of computing exist: its arithmetic, and the
+// software one every other host uses. They agree on every operation, from the conversion of
+// the operands to the rounding of the result.
+TEST(BcdArithmetic, SoftwareGivesTheX87Results) {
+  if (!Extended::isHostLongDouble) GTEST_SKIP() << "long double is not the x87 format here";
+  // The moderate values of the sweep, then every 8th of the others (denormals and the largest
+  // values, slow to convert, whose products and quotients leave the range).
+  std::vector<bcd> values;
+  const std::vector<Extended>& sweep = sweepValues();
+  for (std::size_t i = 0; i < sweep.size(); i += i < 2000 ? 1 : 8)
+    values.push_back(bcd(sweep[i], bcd::fullPrecision));
+  for (int n = -12; n <= 12; ++n) {
+    for (int d = 1; d <= 12; ++d) values.push_back(bcd(n) / bcd(d));  // the demonstration's kind of value
+  }
+  for (const long double x : {0.0L, -0.0L, infinity, -infinity, nan, -nan}) values.push_back(bcd(x, 0));
+  // Each operand converted both ways, once.
+  struct Operand {
+    bcd value;
+    long double x87;
+    Extended software;
+  };
+  std::vector<Operand> operands;
+  for (const bcd& value : values) {
+    operands.push_back({value, value.toLongDouble(), value.toExtended()});
+    ASSERT_EQ(exact(Extended::fromLongDouble(operands.back().x87)), exact(operands.back().software))
+        << held(value);
+  }
+  const auto twoWays = [](const Operand& a, const Operand& b, auto operation) {
+    volatile long double x = a.x87;  // volatile: computed at run time, on the x87
+    volatile long double y = b.x87;
+    return std::pair{held(bcd(operation(x, y), bcd::fullPrecision)),
+                     held(bcd(operation(a.software, b.software), bcd::fullPrecision))};
+  };
+  std::mt19937_64 random(4242);
+  for (int i = 0; i < 20000; ++i) {
+    const Operand& a = operands[random() % operands.size()];
+    const Operand& b = operands[random() % operands.size()];
+    const std::string pair = held(a.value) + " and " + held(b.value);
+    const auto [sumX87, sum] = twoWays(a, b, [](const auto& x, const auto& y) { return x + y; });
+    ASSERT_EQ(sum, sumX87) << pair;
+    const auto [differenceX87, difference] =
+        twoWays(a, b, [](const auto& x, const auto& y) { return x - y; });
+    ASSERT_EQ(difference, differenceX87) << pair;
+    const auto [productX87, product] = twoWays(a, b, [](const auto& x, const auto& y) { return x * y; });
+    ASSERT_EQ(product, productX87) << pair;
+    const auto [quotientX87, quotient] = twoWays(a, b, [](const auto& x, const auto& y) { return x / y; });
+    ASSERT_EQ(quotient, quotientX87) << pair;
+    ASSERT_EQ(a.software == b.software, a.x87 == b.x87) << pair;
+  }
+}
+
 TEST(BcdArithmetic, NegationFlipsTheSignExactly) {
-  const bcd values[] = {bcd(1) / bcd(3),  bcd(0),     bcd(-5), bcd(1e-4950L, bcd::fullPrecision),
+  const bcd values[] = {bcd(1) / bcd(3),  bcd(0),     bcd(-5), bcd(smallestDenormal, bcd::fullPrecision),
                         bcd(infinity, 0), bcd(nan, 0)};
   for (const bcd& x : values) {
     const bcd negated = -x;
@@ -260,7 +331,7 @@ TEST(BcdArithmetic, NegationFlipsTheSignExactly) {
     EXPECT_EQ(negated.coefficient(), x.coefficient()) << held(x);
     EXPECT_EQ(negated.exponent(), x.exponent()) << held(x);
   }
-  EXPECT_TRUE(std::signbit((-bcd(0)).toLongDouble()));
+  EXPECT_TRUE((-bcd(0)).toExtended().negative());
 }
 
 TEST(BcdArithmetic, ComparesTheLongDoubleValues) {
@@ -300,10 +371,12 @@ TEST(BcdText, PrintsThroughDouble) {
       {-bcd(0), "-0"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(printed(c.value.toLongDouble()), c.expected) << held(c.value);
+    EXPECT_EQ(printed(c.value), c.expected) << held(c.value);
   }
-  for (const long double x : {infinity, -infinity, nan, -nan}) {
-    EXPECT_EQ(printed(bcd(x, 0).toLongDouble()), printed(x));
+  const Case special[] = {
+      {bcd(infinity, 0), "inf"}, {bcd(-infinity, 0), "-inf"}, {bcd(nan, 0), "nan"}, {bcd(-nan, 0), "-nan"}};
+  for (const Case& c : special) {
+    EXPECT_EQ(printed(c.value), c.expected);
   }
 }
 
