@@ -86,7 +86,7 @@ TEST_F(RandomTest, BcdDrawsTheSameQuotientsAsDouble) {
 }
 
 // Each maker against the same draws taken by hand: the order of the draws inside a maker, and
-// a bcd's quotient formed in long double, show in the values (a third differs in its last
+// a bcd's quotient formed in the extended format, show in the values (a third differs in its last
 // digits when it goes through double).
 TEST_F(RandomTest, EveryMakerGivesTheValueOfItsDrawsInOrder) {
   const auto expectMakerMatches = [](auto byHand, auto sameValue) {

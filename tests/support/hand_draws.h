@@ -5,10 +5,13 @@
 
 #include "scalar/bcd.h"
 #include "scalar/complex.h"
+#include "scalar/extended.h"
 #include "scalar/fraction.h"
 #include "scalar/platform.h"
 #include "scalar/random.h"
 
+#include <cstdint>
+#include <cstdlib>
 #include <numeric>
 
 // An integer from -4 to 4 over one from 1 to 4: the numerator is drawn first.
@@ -35,10 +38,14 @@ inline complex drawComplex() {
   return complex(real, imaginary);
 }
 
-// The quotient in long double, held to the full precision of the decimal type.
+// The quotient in the extended format, held to the full precision of the decimal type. It is
+// computed by Extended itself, so it does not depend on the host's long double.
 inline bcd drawBcd() {
   const DrawnQuotient q = drawQuotient();
-  return bcd(static_cast<long double>(q.numerator) / q.denominator, bcd::fullPrecision);
+  const Extended numerator =
+      Extended::fromInteger(q.numerator < 0, static_cast<std::uint64_t>(std::abs(q.numerator)));
+  return bcd(numerator / Extended::fromInteger(false, static_cast<std::uint64_t>(q.denominator)),
+             bcd::fullPrecision);
 }
 
 // A numerator from -3 to 3, then a denominator from 1 to 3, reduced.
