@@ -4,11 +4,18 @@
 // first item all take constant time. Insert and remove move items between nodes instead of
 // relinking them, so a node may hold a different item after the list changes.
 
+#include "textlayout/block_pool.h"
+
 #include <cstddef>
 
 struct PtrListNode {
   void* item;
   PtrListNode* next;
+
+  static void* operator new(std::size_t size) { return BlockPool::allocate(size); }
+  static void operator delete(void* node, std::size_t size) noexcept {
+    if (node != nullptr) BlockPool::release(node, size);
+  }
 };
 
 class PtrList {

@@ -3,25 +3,40 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <memory>
 
 namespace {
-char* copyText(const char* text) {
+char* copyText(const char* text, std::size_t length) {
   if (text == nullptr) return nullptr;
-  const std::size_t length = std::strlen(text);
-  char* copy = new char[length + 1];
+  auto* copy = static_cast<char*>(BlockPool::allocate(length + 1));
   std::memcpy(copy, text, length + 1);
   return copy;
 }
 
+// A render's scratch buffer, given back to the pool when the render returns.
+class Scratch {
+public:
+  explicit Scratch(std::size_t size) : data_(static_cast<char*>(BlockPool::allocate(size))), size_(size) {}
+  ~Scratch() { BlockPool::release(data_, size_); }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+  char* data() const { return data_; }
+
+private:
+  char* data_;
+  std::size_t size_;
+};
+
 TextBox* boxAt(const PtrListIterator& it) { return static_cast<TextBox*>(it.item()); }
 }  // namespace
 
-TextBox::TextBox(const char* text, unsigned flags) : text_(copyText(text)), flags_(flags) {}
+TextBox::TextBox(const char* text, unsigned flags)
+    : length_(text != nullptr ? std::strlen(text) : 0), flags_(flags) {
+  text_ = copyText(text, length_);
+}
 
 TextBox::~TextBox() {
   while (childCount() > 0) delete takeFirst();
-  delete[] text_;
+  if (text_ != nullptr) BlockPool::release(text_, length_ + 1);
 }
 
 TextBox& TextBox::append(TextBox* child) {
@@ -46,27 +61,28 @@ TextBox* TextBox::takeFirst() {
 }
 
 std::size_t TextBox::measure(std::size_t* height) const {
+  const Size measured = size();
+  if (height != nullptr) *height = measured.height;
+  return measured.width;
+}
+
+TextBox::Size TextBox::size() const {
   const bool vertical = (flags_ & Vertical) != 0;
-  std::size_t width = 0;
-  std::size_t lines = 0;
-  if (text_ != nullptr) {
-    lines = 1;
-    width = std::strlen(text_);
-  }
+  Size total = leafSize();  // the text, or 0 by 0
   // Sums of extents cannot overflow: see the header.
   for (PtrListIterator it(children_); it.valid(); it.next()) {
-    std::size_t childLines = 0;
-    const std::size_t childWidth = boxAt(it)->measure(&childLines);
+    const TextBox* child = boxAt(it);
+    // Most boxes are leaves: their size is read here rather than through a call.
+    const Size item = child->childCount() == 0 ? child->leafSize() : child->size();
     if (vertical) {
-      width = std::max(width, childWidth);
-      lines += childLines;
+      total.width = std::max(total.width, item.width);
+      total.height += item.height;
     } else {
-      width += childWidth;
-      lines = std::max(lines, childLines);
+      total.width += item.width;
+      total.height = std::max(total.height, item.height);
     }
   }
-  if (height != nullptr) *height = lines;
-  return width;
+  return total;
 }
 
 std::size_t TextBox::alignOffset(std::size_t available, std::size_t extent) const {
@@ -94,13 +110,13 @@ std::size_t TextBox::render(char* buffer, std::size_t size) const {
   }
   const std::size_t total = height * stride;
   // One scratch buffer for all children: none of them needs more than this box.
-  const std::unique_ptr<char[]> scratch(new char[total + 1]);
+  const Scratch scratch(total + 1);
   std::memset(buffer, ' ', total);
 
   std::size_t row = 0;
   std::size_t column = 0;
   if (text_ != nullptr) {
-    const std::size_t length = std::strlen(text_);
+    const std::size_t length = length_;
     if (vertical)
       column = alignOffset(width, length);
     else
@@ -115,14 +131,14 @@ std::size_t TextBox::render(char* buffer, std::size_t size) const {
     const TextBox* child = boxAt(it);
     std::size_t childHeight = 0;
     const std::size_t childWidth = child->measure(&childHeight);
-    child->render(scratch.get(), total + 1);
+    child->render(scratch.data(), total + 1);
     if (vertical)
       column = alignOffset(width, childWidth);
     else
       row = alignOffset(height, childHeight);
     // Copy line by line, leaving the child's newlines behind.
     for (std::size_t i = 0; i < childHeight; ++i)
-      std::memcpy(buffer + (row + i) * stride + column, scratch.get() + i * (childWidth + 1), childWidth);
+      std::memcpy(buffer + (row + i) * stride + column, scratch.data() + i * (childWidth + 1), childWidth);
     if (vertical)
       row += childHeight;
     else

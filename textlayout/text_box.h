@@ -9,6 +9,7 @@
 // memory; only the area, height * (width + 1), can exceed the type, and render checks it
 // against the buffer without forming the product.
 
+#include "textlayout/block_pool.h"
 #include "textlayout/ptr_list.h"
 
 #include <cstddef>
@@ -25,6 +26,11 @@ public:
 
   // Copies text (when not null) into a heap string owned by the box.
   explicit TextBox(const char* text = nullptr, unsigned flags = 0);
+  // Boxes made with new come from the block pool, as do their text copies.
+  static void* operator new(std::size_t size) { return BlockPool::allocate(size); }
+  static void operator delete(void* box, std::size_t size) noexcept {
+    if (box != nullptr) BlockPool::release(box, size);
+  }
   // Destroys every child, first to last, with its subtree; then the text.
   ~TextBox();
   // A box owns raw children and a raw text copy: it is not copyable.
@@ -53,7 +59,16 @@ public:
   std::size_t render(char* buffer, std::size_t size) const;
 
 private:
+  struct Size {
+    std::size_t width;
+    std::size_t height;
+  };
+  // The walk behind measure.
+  Size size() const;
+  Size leafSize() const { return {length_, text_ != nullptr ? 1u : 0u}; }
+
   PtrList children_;
   char* text_;
+  std::size_t length_;  // of text_, which never changes once copied; 0 without text
   unsigned flags_;
 };

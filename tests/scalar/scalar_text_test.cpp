@@ -6,7 +6,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 TEST(ScalarText, EveryTypePrintsItsExactText) {
@@ -54,6 +59,114 @@ TEST(ScalarText, EveryTypePrintsItsExactText) {
       {printed(bcd(static_cast<long double>(inf), bcd::fullPrecision)), "inf"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.text, c.expected + "\n");
+}
+
+// "%.3g" by the C library, as a one-line rendering.
+std::string printfLine(double x) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3g", x);
+  return std::string(text) + "\n";
+}
+
+std::string printfLine(const complex& x) {
+  char text[64];
+  std::snprintf(text, sizeof text, "(%.3g,%.3g)", x.real(), x.imag());
+  return std::string(text) + "\n";
+}
+
+// Values where "%.3g" changes form or rounds: signed zeros, infinities and NaNs, both
+// exponent forms and their limits, carries into a new digit, the whole numbers near 1000,
+// 32-bit extremes and the smallest and largest doubles.
+std::vector<double> edgeValues() {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                inf,
+                                -inf,
+                                nan,
+                                -nan,
+                                1,
+                                -1,
+                                0.5,
+                                -0.5,
+                                1.0 / 3,
+                                -4.0 / 3,
+                                2.0 / 3,
+                                999,
+                                -999,
+                                999.4,
+                                999.5,
+                                999.6,
+                                1000,
+                                -1000,
+                                1001,
+                                1234,
+                                99950,
+                                99949,
+                                9.995,
+                                9.9949,
+                                99.95,
+                                0.1,
+                                0.0001,
+                                0.00001,
+                                0.000099995,
+                                0.00009995,
+                                1e-300,
+                                -1e-300,
+                                1e300,
+                                -1e300,
+                                1.23e100,
+                                -1.23e100,
+                                1e-100,
+                                std::numeric_limits<double>::min(),
+                                std::numeric_limits<double>::denorm_min(),
+                                std::numeric_limits<double>::max(),
+                                -std::numeric_limits<double>::max(),
+                                2147483647.0,
+                                -2147483648.0,
+                                4294967295.0,
+                                2147483647.5,
+                                -2147483648.5,
+                                32767,
+                                -32768,
+                                65535,
+                                0.25,
+                                -0.125,
+                                1.5,
+                                -2.5,
+                                3.75};
+  // The demonstration's own: a / b for small a and b, and decades of them.
+  for (int a = -40; a <= 40; ++a)
+    for (int b = 1; b <= 12; ++b)
+      for (double scale : {1e-6, 1e-3, 1.0, 1e2, 1e5}) values.push_back(a / static_cast<double>(b) * scale);
+  return values;
+}
+
+TEST(ScalarText, DoublesPrintExactlyAsPrintfDoes) {
+  std::vector<double> values = edgeValues();
+  // And any bit pattern at all, from a fixed sequence.
+  std::mt19937_64 bits(12345);
+  for (int i = 0; i < 5000; ++i) {
+    const std::uint64_t pattern = bits();
+    double x;
+    std::memcpy(&x, &pattern, sizeof x);
+    values.push_back(x);
+  }
+  for (double x : values) {
+    EXPECT_EQ(printed(x), printfLine(x)) << "bits of " << x;
+    EXPECT_EQ(printed(-x), printfLine(-x)) << "bits of " << -x;
+    const auto f = static_cast<float>(x);
+    EXPECT_EQ(printed(f), printfLine(static_cast<double>(f)));
+  }
+}
+
+TEST(ScalarText, ComplexPartsPrintExactlyAsPrintfDoes) {
+  const std::vector<double> values = edgeValues();
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const complex x(values[i], values[values.size() - 1 - i]);
+    EXPECT_EQ(printed(x), printfLine(x));
+  }
 }
 
 TEST(ScalarText, AppendReturnsTheBoxSoAppendsChain) {

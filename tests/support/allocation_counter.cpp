@@ -1,5 +1,9 @@
-// Replaces the global allocation functions with counting ones over malloc and free.
+// Replaces the global allocation functions with counting ones over malloc and free, and adds
+// the layout pool's own count (the pool takes its memory from malloc, so nothing is counted
+// twice).
 #include "support/allocation_counter.h"
+
+#include "textlayout/block_pool.h"
 
 #include <cstdlib>
 #include <new>
@@ -21,8 +25,8 @@ void release(void* p) {
 }
 }  // namespace
 
-std::size_t allocationsSoFar() { return allocations; }
-std::size_t releasesSoFar() { return releases; }
+std::size_t allocationsSoFar() { return allocations + BlockPool::allocations(); }
+std::size_t releasesSoFar() { return releases + BlockPool::releases(); }
 
 void* operator new(std::size_t size) { return allocate(size); }
 void* operator new[](std::size_t size) { return allocate(size); }

@@ -1,6 +1,7 @@
 #pragma once
-// Counts the global operator new calls of a test binary, so tests can state how many
-// allocations an operation makes. Link tests/support/allocation_counter.cpp to use it.
+// Counts the allocations of a test binary, so tests can state how many an operation makes:
+// every global operator new call, and every block the layout takes from its pool. Link
+// tests/support/allocation_counter.cpp to use it.
 
 #include <cstddef>
 

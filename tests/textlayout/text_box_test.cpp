@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/allocation_counter.h"
+#include "textlayout/block_pool.h"
 
 static_assert(!std::is_copy_constructible_v<TextBox>);
 static_assert(!std::is_copy_assignable_v<TextBox>);
@@ -291,4 +292,25 @@ TEST(TextBoxMemory, EachRenderCallAllocatesOneScratchBuffer) {
   EXPECT_EQ(refused.allocations(), 0u);
 }
 
+// Boxes, texts, nodes and scratch buffers come from the block pool: a line given back at its
+// end leaves memory that the next line of the same shape takes again, so repeating a line
+// holds no more memory than the first one needed.
+TextBox* nestedBoxes(int depth) {
+  auto* box = new TextBox(nullptr, depth % 2 == 0 ? TextBox::Vertical : 0u);
+  if (depth == 0) return &box->appendText("1").appendText(" ").appendText("-0.333");
+  return &box->append(nestedBoxes(depth - 1)).appendText("|").append(nestedBoxes(depth - 1));
+}
+
+TEST(TextBoxMemory, RepeatingALineTakesNoNewMemory) {
+  std::vector<char> buffer(1 << 16);
+  const auto oneLine = [&buffer] {
+    TextBox line;
+    line.append(nestedBoxes(8)).appendText("=");
+    EXPECT_GT(line.render(buffer.data(), buffer.size()), 0u);
+  };
+  oneLine();
+  const std::size_t held = BlockPool::heapBytes();
+  for (int i = 0; i < 20; ++i) oneLine();
+  EXPECT_EQ(BlockPool::heapBytes(), held);
+}
 }  // namespace

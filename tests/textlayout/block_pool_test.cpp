@@ -1,0 +1,89 @@
+#include "textlayout/block_pool.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Sizes at both ends of the classes, and beyond the pooled ones.
+const std::size_t kSizes[] = {1,    15,    16,    17,    255,   256,   257,   511,   512,   513,
+                              4033, 16384, 16385, 32768, 32769, 65535, 65536, 65537, 100000};
+
+TEST(BlockPool, AReleasedBlockIsTheNextOfItsClass) {
+  for (std::size_t size : kSizes) {
+    if (size > BlockPool::largestPooled) continue;
+    void* first = BlockPool::allocate(size);
+    BlockPool::release(first, size);
+    void* again = BlockPool::allocate(size);
+    EXPECT_EQ(again, first) << size;
+    BlockPool::release(again, size);
+  }
+  // 17 to 32 bytes are one class, and so are 513 to 1024.
+  void* small = BlockPool::allocate(17);
+  BlockPool::release(small, 17);
+  void* sameClass = BlockPool::allocate(32);
+  EXPECT_EQ(sameClass, small);
+  void* nextClass = BlockPool::allocate(33);
+  EXPECT_NE(nextClass, small);
+  BlockPool::release(sameClass, 32);
+  BlockPool::release(nextClass, 33);
+}
+
+TEST(BlockPool, BlocksInUseAreSeparateAndHoldTheirWholeSize) {
+  struct Held {
+    char* block;
+    std::size_t size;
+  };
+  std::vector<Held> held;
+  for (int round = 0; round < 3; ++round)
+    for (std::size_t size : kSizes) held.push_back({static_cast<char*>(BlockPool::allocate(size)), size});
+  for (std::size_t i = 0; i < held.size(); ++i)
+    std::memset(held[i].block, static_cast<int>('A' + i % 50), held[i].size);
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    const std::vector<char> expected(held[i].size, static_cast<char>('A' + i % 50));
+    EXPECT_EQ(std::memcmp(held[i].block, expected.data(), held[i].size), 0) << held[i].size;
+  }
+  for (const Held& h : held) BlockPool::release(h.block, h.size);
+}
+
+TEST(BlockPool, CountsEveryRequestAndRelease) {
+  const std::size_t allocations = BlockPool::allocations();
+  const std::size_t releases = BlockPool::releases();
+  std::vector<void*> blocks;
+  for (std::size_t size : kSizes) blocks.push_back(BlockPool::allocate(size));
+  EXPECT_EQ(BlockPool::allocations() - allocations, std::size(kSizes));
+  for (std::size_t i = 0; i < blocks.size(); ++i) BlockPool::release(blocks[i], kSizes[i]);
+  EXPECT_EQ(BlockPool::releases() - releases, std::size(kSizes));
+}
+
+TEST(BlockPool, ReturnsItsMemoryOnlyWhenNoBlockIsInUse) {
+  void* block = BlockPool::allocate(40);
+  ASSERT_GT(BlockPool::heapBytes(), 0u);
+  const std::size_t held = BlockPool::heapBytes();
+  BlockPool::returnToHeap();
+  EXPECT_EQ(BlockPool::heapBytes(), held);  // the block keeps its chunk
+  BlockPool::release(block, 40);
+  BlockPool::returnToHeap();
+  EXPECT_EQ(BlockPool::heapBytes(), 0u);
+  void* fresh = BlockPool::allocate(40);  // and the pool starts again
+  EXPECT_GT(BlockPool::heapBytes(), 0u);
+  BlockPool::release(fresh, 40);
+}
+
+#ifdef ORDA_BLOCK_POOL_POISONS
+// Under AddressSanitizer a block waiting for reuse is poisoned: touching it is reported.
+TEST(BlockPoolDeathTest, UseAfterReleaseIsReported) {
+  EXPECT_DEATH(
+      {
+        auto* block = static_cast<volatile char*>(BlockPool::allocate(24));
+        BlockPool::release(const_cast<char*>(block), 24);
+        block[0] = 'x';
+      },
+      "use-after-poison");
+}
+#endif
+
+}  // namespace
