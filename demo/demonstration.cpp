@@ -64,10 +64,3 @@ void runDemonstration(std::ostream& out, std::ostream& err) {
   out << "\n";
   showKroneckerTensor(out);
 }
-
-int finishOutput(std::ostream& out, std::ostream& err) {
-  out.flush();
-  if (out) return 0;
-  err << programName << ": cannot write standard output\n";
-  return 1;
-}

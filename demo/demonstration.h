@@ -7,7 +7,3 @@
 #include <ostream>
 
 void runDemonstration(std::ostream& out, std::ostream& err);
-
-// Ends a run that wrote to out: flushes it, and when anything could not be written reports
-// that once on err and returns 1 (the exit status); otherwise returns 0.
-int finishOutput(std::ostream& out, std::ostream& err);

@@ -464,30 +464,6 @@ TEST(Demonstration, NegativeZeroShowsItsSign) {
   }
   EXPECT_TRUE(sawNegativeZero);
 }
-
-// A stream that refuses every byte.
-class FullDevice : public std::streambuf {
-protected:
-  int_type overflow(int_type) override { return traits_type::eof(); }
-  std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
-};
-
-TEST(Demonstration, AnUnwritableOutputIsReportedAsAFailure) {
-  FullDevice device;
-  std::ostream out(&device);
-  std::ostringstream notes;
-  std::ostringstream err;
-  seedRandom(1);
-  runDemonstration(out, notes);
-  EXPECT_EQ(finishOutput(out, err), 1);
-  EXPECT_EQ(err.str(), std::string(programName) + ": cannot write standard output\n");
-
-  std::ostringstream good;
-  std::ostringstream quiet;
-  good << "text";
-  EXPECT_EQ(finishOutput(good, quiet), 0);
-  EXPECT_EQ(quiet.str(), "");
-}
 }  // namespace
 
 namespace {

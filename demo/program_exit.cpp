@@ -1,0 +1,31 @@
+#include "demo/program_exit.h"
+
+#include "scalar/platform.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+// One call, and no heap: memory may be what ran out.
+void report(std::ostream& err, const char* what, int reason) {
+  char message[256];
+  const int length = std::snprintf(message, sizeof message, "%s: %s%s%s\n", programName, what,
+                                   reason != 0 ? ": " : "", reason != 0 ? std::strerror(reason) : "");
+  err.write(message, std::min(length, static_cast<int>(sizeof message) - 1));
+  err.flush();
+}
+}  // namespace
+
+int finishOutput(std::ostream& out, std::ostream& err, RunEnd end, int writeError) {
+  out.exceptions(std::ios::goodbit);
+  if (out) {
+    errno = 0;
+    out.flush();
+    if (!out) writeError = errno;
+  }
+  if (end == RunEnd::outOfMemory) report(err, "out of memory", 0);
+  if (!out) report(err, "cannot write standard output", writeError);
+  return end == RunEnd::completed && out ? 0 : 1;
+}
