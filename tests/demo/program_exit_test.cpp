@@ -44,8 +44,8 @@ TEST(FinishOutput, SaysHowTheRunEndedAndKeepsWhatWasWritten) {
   struct Case {
     const char* what;
     RunEnd end;
-    int writeError;   // the reason a failed write gave during the run
-    int flushError;   // the device's reason for refusing the final flush (0: it works)
+    int writeError;  // the reason a failed write gave during the run
+    int flushError;  // the device's reason for refusing the final flush (0: it works)
     int status;
     std::string err;
   };
