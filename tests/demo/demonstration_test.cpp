@@ -475,24 +475,31 @@ const char* const withoutPivot = "the inverse is not exact: no invertible pivot 
 
 // Seeds known to print a wrong result, with the notes they get, and seeds whose results are
 // right, which write nothing. The draws differ between the programs, and so do the seeds.
-TEST(Demonstration, AWrongPrintedResultIsNoted) {
-  struct Case {
-    PlainUnsigned seed;
-    std::string notes;
-  };
-  const std::vector<Case> cases =
-      sixteenBitPlatform
-          ? std::vector<Case>{{1, ""},
-                              {269, ""},  // the inversion wraps, but the product shows the inverse exact
-                              {86, note(inaccurate)},
-                              {31, note(overflowed)},
-                              {2474, note(withoutPivot)},
-                              {7117, note(inaccurate) + note(overflowed)}}
-          : std::vector<Case>{{1, ""},
-                              {0, ""},  // as 269 of the 16-bit program
-                              {16, note(inaccurate)},
-                              {13, note(overflowed)},
-                              {285, note(withoutPivot)}};
-  for (const Case& c : cases) EXPECT_EQ(runWithSeed(c.seed).notes, c.notes) << "seed " << c.seed;
+struct NotedRun {
+  PlainUnsigned seed;
+  std::string notes;
+};
+
+void expectNotes(const std::vector<NotedRun>& runs) {
+  for (const NotedRun& run : runs) EXPECT_EQ(runWithSeed(run.seed).notes, run.notes) << "seed " << run.seed;
+}
+
+TEST(Demonstration, AWrongInverseIsNoted) {
+  expectNotes(sixteenBitPlatform ? std::vector<NotedRun>{{1, ""},
+                                                         {269, ""},  // a wrapped step cancelled out
+                                                         {31, note(overflowed)},
+                                                         {2474, note(withoutPivot)}}
+                                 : std::vector<NotedRun>{{1, ""},
+                                                         {0, ""},  // a wrapped step cancelled out
+                                                         {13, note(overflowed)},
+                                                         {285, note(withoutPivot)}});
+}
+
+// Which systems meet a pivot that is zero but for rounding depends on long double's precision,
+// so this test runs natively and under the sanitizers, not under memcheck.
+TEST(Demonstration, AnInaccurateDecimalSolutionIsNoted) {
+  expectNotes(sixteenBitPlatform
+                  ? std::vector<NotedRun>{{86, note(inaccurate)}, {7117, note(inaccurate) + note(overflowed)}}
+                  : std::vector<NotedRun>{{16, note(inaccurate)}});
 }
 }  // namespace
