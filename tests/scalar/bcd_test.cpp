@@ -94,13 +94,16 @@ const std::vector<Extended>& sweepValues() {
   static const std::vector<Extended> values = [] {
     std::mt19937_64 random(12345);
     std::vector<Extended> result;
-    // Biased exponents: 16383 is that of one.
+    // Biased exponents: 16383 is that of one. They are reduced from raw draws, since the
+    // standard distributions differ between standard libraries: every build sweeps the same
+    // values.
     const auto addRandom = [&](int count, int smallestExponent, int largestExponent) {
-      std::uniform_int_distribution<int> exponent(smallestExponent, largestExponent);
+      const auto exponents = static_cast<std::uint64_t>(largestExponent - smallestExponent + 1);
       for (int i = 0; i < count; ++i) {
         const auto sign = static_cast<std::uint16_t>(random() % 2 == 0 ? 0 : 0x8000);
-        result.push_back(Extended::fromBits(sign | static_cast<std::uint16_t>(exponent(random)),
-                                            random() | std::uint64_t{1} << 63));
+        const auto exponent =
+            static_cast<std::uint16_t>(smallestExponent + static_cast<int>(random() % exponents));
+        result.push_back(Extended::fromBits(sign | exponent, random() | std::uint64_t{1} << 63));
       }
     };
     addRandom(2000, 16383 - 193, 16383 + 255);  // moderate: the first 2000
