@@ -11,9 +11,13 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
+// wchar_t, which std::to_chars does not take, wherever it is a signed type: not on aarch64 Linux.
+using SignedWideChar = std::conditional_t<std::is_signed_v<wchar_t>, wchar_t, std::int32_t>;
+
 TEST(ScalarText, EveryTypePrintsItsExactText) {
   const double inf = std::numeric_limits<double>::infinity();
   const struct {
@@ -48,7 +52,7 @@ TEST(ScalarText, EveryTypePrintsItsExactText) {
       {printed(Fraction<long long>(10, 4)), "5/2"},
       {printed(Fraction<signed char>(-128, 1)), "-128"},
       {printed(Fraction<short>(-7, 32766)), "-7/32766"},
-      {printed(Fraction<wchar_t>(0, -5)), "0"},
+      {printed(Fraction<SignedWideChar>(0, -5)), "0"},
       {printed(bcd(2.0L / 3.0L, bcd::fullPrecision)), "0.667"},
       {printed(bcd(100)), "100"},
       {printed(bcd(1000)), "1e+03"},
