@@ -495,8 +495,7 @@ TEST(Demonstration, AWrongInverseIsNoted) {
                                                          {285, note(withoutPivot)}});
 }
 
-// Which systems meet a pivot that is zero but for rounding depends on long double's precision,
-// so this test runs natively and under the sanitizers, not under memcheck.
+// Systems whose elimination divides by a pivot that is zero but for rounding.
 TEST(Demonstration, AnInaccurateDecimalSolutionIsNoted) {
   expectNotes(sixteenBitPlatform
                   ? std::vector<NotedRun>{{86, note(inaccurate)}, {7117, note(inaccurate) + note(overflowed)}}
