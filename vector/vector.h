@@ -9,6 +9,7 @@
 #include "vector/element.h"
 
 #include <concepts>
+#include <limits>
 
 template <class T, int N>
 class Vector;
@@ -35,13 +36,12 @@ public:
   // A new block with its elements default-constructed in index order; a Vector element gets
   // its whole tree of blocks before the next element starts.
   Vector() : block_(new Block) {}
-  Vector(const Vector& v) : block_(v.block_) { ++block_->refs; }
+  Vector(const Vector& v) : block_(share(v.block_)) {}
   // Taking the new share before giving up the old one makes a = a and a = b (already shared)
   // leave the count as it was, so self-assignment needs no test of its own.
   Vector& operator=(const Vector& v) {  // NOLINT(bugprone-unhandled-self-assignment)
     Block* const old = block_;
-    ++v.block_->refs;
-    block_ = v.block_;
+    block_ = share(v.block_);
     release(old);
     return *this;
   }
@@ -85,6 +85,18 @@ private:
     PlainUnsigned refs = 1;
     T elem[N]{};  // constructed in index order, destroyed last to first
   };
+
+  // A new share of block, or a private copy of it when its count is already the largest the
+  // platform's unsigned holds (65,535 handles on the 16-bit platform): the count never wraps.
+  static Block* share(Block* block) {
+    if (block->refs == std::numeric_limits<PlainUnsigned>::max()) {
+      Block* copy = new Block(*block);
+      copy->refs = 1;
+      return copy;
+    }
+    ++block->refs;
+    return block;
+  }
 
   // Gives up one share of block; the last share frees it, after its elements.
   static void release(Block* block) {

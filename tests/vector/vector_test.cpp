@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 // An element type that cannot be built from 0. Construction from a value needs that zero only
 // off the diagonal, below the first level, and is rejected by its constraint elsewhere.
 struct NoZero {};
@@ -21,6 +24,29 @@ static_assert(std::constructible_from<Tensor<F, 2, 3>, F>);
 
 static_assert(sizeof(Bra<double, 7>) == sizeof(void*), "a handle is one pointer");
 static_assert(sizeof(Matrix<F, 2, 2>) == sizeof(void*), "the derived kinds add no data");
+
+// The share count has the platform's width. Once it is full, a copy (or an assignment) gets a
+// block of its own with equal elements instead of wrapping the count round to 0, which would
+// free the block under the handles that still share it.
+TEST(VectorStorage, ACopyBeyondTheLargestShareCountGetsItsOwnBlock) {
+  constexpr PlainUnsigned kFull = std::numeric_limits<PlainUnsigned>::max();
+  if constexpr (!sixteenBitPlatform) GTEST_SKIP() << "filling a 32-bit count takes 2^32 handles";
+  const Bra<F, 2> a(F(1, 2));
+  std::vector<Bra<F, 2>> shares(kFull - 1, a);
+  ASSERT_EQ(a.shareCount(), kFull);
+
+  const Bra<F, 2> copied = a;  // NOLINT(performance-unnecessary-copy-initialization): the copy is the point
+  Bra<F, 2> assigned;
+  assigned = a;
+  for (const Bra<F, 2>* extra : {&copied, static_cast<const Bra<F, 2>*>(&assigned)}) {
+    EXPECT_FALSE(extra->sharesBlockWith(a));
+    EXPECT_EQ(extra->shareCount(), 1u);
+    EXPECT_EQ(extra->read()[1], F(1, 2));
+  }
+  EXPECT_EQ(a.shareCount(), kFull);
+  shares.clear();
+  EXPECT_EQ(a.shareCount(), 1u);
+}
 
 TEST(VectorStorage, CopySharesAndWriteUnshares) {
   Bra<double, 3> a(1.5);
