@@ -5,10 +5,12 @@
 //   decimals, whichever is coarser, held without trailing zeros;
 // - toLongDouble is the nearest long double, ties to even (the C library's strtold, which
 //   rounds correctly, is the reference), and a bcd in the normal range survives the round trip;
-// - the four operations give the rounding of the long double result, and bcd(int) is exact.
+// - the four operations give the rounding of the long double result, and bcd(int) is exact;
+// - Extended's software arithmetic gives the host's x87 results bit for bit, NaNs included.
 
 #include "fuzz_input.h"
 #include "scalar/bcd.h"
+#include "scalar/extended.h"
 
 #include <algorithm>
 #include <cmath>
@@ -184,10 +186,39 @@ long double value(FuzzInput& input) {
     case 1:
       return static_cast<long double>(static_cast<std::int8_t>(input.byte())) /
              static_cast<long double>(input.byte() % 16 + 1);
-    default: {
+    case 2: {
       const auto significand = input.integer<std::int64_t>();
       const int exponent = input.integer<std::int16_t>() % 16500;
       return std::ldexp(static_cast<long double>(significand), exponent);
+    }
+    default: {  // any encoding the x87 makes: the leading bit set exactly when the exponent is not 0
+      const auto signAndExponent = input.integer<std::uint16_t>();
+      auto significand = input.integer<std::uint64_t>();
+      constexpr std::uint64_t leadingBit = std::uint64_t{1} << 63;
+      significand = (signAndExponent & 0x7fff) != 0 ? significand | leadingBit : significand & ~leadingBit;
+      return Extended::fromBits(signAndExponent, significand).toLongDouble();
+    }
+  }
+}
+
+bool sameBits(const Extended& a, const Extended& b) {
+  return a.signAndExponent() == b.signAndExponent() && a.significand() == b.significand();
+}
+
+// The software operation against the host's, where the host's long double is the x87 format.
+void checkSoftware(long double x, long double y, std::uint8_t op) {
+  if constexpr (Extended::isHostLongDouble) {
+    const Extended a = Extended::fromLongDouble(x);
+    const Extended b = Extended::fromLongDouble(y);
+    switch (op % 4) {
+      case 0:
+        return check(sameBits(a + b, Extended::fromLongDouble(x + y)));
+      case 1:
+        return check(sameBits(a - b, Extended::fromLongDouble(x - y)));
+      case 2:
+        return check(sameBits(a * b, Extended::fromLongDouble(x * y)));
+      default:
+        return check(sameBits(a / b, Extended::fromLongDouble(x / y)));
     }
   }
 }
@@ -201,7 +232,7 @@ constexpr int kMaxOperations = 32;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput input(data, size);
   for (int done = 0; done < kMaxOperations && !input.empty(); ++done) {
-    const std::uint8_t op = input.byte() % 7;
+    const std::uint8_t op = input.byte() % 8;
     if (op == 0) {  // rounding to a number of places
       const long double x = value(input);
       const int places = input.integer<std::int16_t>();
@@ -215,6 +246,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const bcd r(n);
       checkRounding(static_cast<long double>(n), bcd::fullPrecision, r);
       check(r.toLongDouble() == static_cast<long double>(n));
+      continue;
+    }
+    if (op == 7) {  // Extended's software arithmetic on any two values
+      const long double x = value(input);
+      const long double y = value(input);
+      checkSoftware(x, y, input.byte());
       continue;
     }
     const bcd a(value(input), bcd::fullPrecision);
