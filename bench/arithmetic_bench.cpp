@@ -3,6 +3,7 @@
 
 #include "fixed_seed.h"
 #include "scalar/bcd.h"
+#include "scalar/extended.h"
 #include "scalar/fraction.h"
 #include "scalar/random.h"
 #include "vector/arithmetic.h"
@@ -10,6 +11,8 @@
 #include "vector/random_fill.h"
 
 #include <benchmark/benchmark.h>
+
+#include <type_traits>
 
 namespace {
 using F = Fraction<Long>;
@@ -61,6 +64,81 @@ void BM_BcdMultiplyAdd(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_BcdMultiplyAdd);
+
+// The steps of one operation, by the native path (the host's long double, where it is the x87
+// format) and by Extended's software, which other hosts use: converting an operand to the
+// binary format, the operation there, and rounding the result back to a bcd.
+template <class Binary>
+Binary toBinary(const bcd& x) {
+  if constexpr (std::is_same_v<Binary, long double>) {
+    return x.toLongDouble();
+  } else {
+    return x.toExtended();
+  }
+}
+
+template <class Binary>
+void BM_BcdToBinary(benchmark::State& state) {
+  const bcd a(2.0L / 3.0L, bcd::fullPrecision);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(a);
+    const Binary x = toBinary<Binary>(a);
+    benchmark::DoNotOptimize(x);
+  }
+}
+BENCHMARK(BM_BcdToBinary<long double>);
+BENCHMARK(BM_BcdToBinary<Extended>);
+
+// a * b + c, or a / b, in the binary format alone.
+template <class Binary, bool Divide>
+void BM_BinaryOperation(benchmark::State& state) {
+  Binary a = toBinary<Binary>(bcd(2.0L / 3.0L, bcd::fullPrecision));
+  Binary b = toBinary<Binary>(bcd(-7.0L / 4.0L, bcd::fullPrecision));
+  Binary c = toBinary<Binary>(bcd(1.0L / 3.0L, bcd::fullPrecision));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(a);
+    benchmark::DoNotOptimize(b);
+    benchmark::DoNotOptimize(c);
+    const Binary r = Divide ? a / b : a * b + c;
+    benchmark::DoNotOptimize(r);
+  }
+}
+BENCHMARK(BM_BinaryOperation<long double, false>)->Name("BM_BinaryMultiplyAdd<long double>");
+BENCHMARK(BM_BinaryOperation<Extended, false>)->Name("BM_BinaryMultiplyAdd<Extended>");
+BENCHMARK(BM_BinaryOperation<long double, true>)->Name("BM_BinaryDivide<long double>");
+BENCHMARK(BM_BinaryOperation<Extended, true>)->Name("BM_BinaryDivide<Extended>");
+
+template <class Binary>
+void BM_BcdFromBinary(benchmark::State& state) {
+  Binary x = toBinary<Binary>(bcd(2.0L / 3.0L, bcd::fullPrecision)) *
+             toBinary<Binary>(bcd(-7.0L / 4.0L, bcd::fullPrecision));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(x);
+    const bcd r(x, bcd::fullPrecision);
+    benchmark::DoNotOptimize(r);
+  }
+}
+BENCHMARK(BM_BcdFromBinary<long double>);
+BENCHMARK(BM_BcdFromBinary<Extended>);
+
+// a * b + c as bcd's operators compute it, through one path or the other.
+template <class Binary>
+void BM_BcdMultiplyAddThrough(benchmark::State& state) {
+  bcd a(2.0L / 3.0L, bcd::fullPrecision);
+  bcd b(-7.0L / 4.0L, bcd::fullPrecision);
+  bcd c(1.0L / 3.0L, bcd::fullPrecision);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(a);
+    benchmark::DoNotOptimize(b);
+    benchmark::DoNotOptimize(c);
+    const bcd product(toBinary<Binary>(a) * toBinary<Binary>(b), bcd::fullPrecision);
+    const bcd r(toBinary<Binary>(product) + toBinary<Binary>(c), bcd::fullPrecision);
+    benchmark::DoNotOptimize(r);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BcdMultiplyAddThrough<long double>);
+BENCHMARK(BM_BcdMultiplyAddThrough<Extended>);
 
 void BM_FractionInnerProduct5(benchmark::State& state) {
   seedRandom(fixedSeed);

@@ -77,6 +77,50 @@ using Big = BigUnsigned<72 + bitsOfPowerOfFive(largestFiveExponent)>;
 
 // 10^0 ... 10^27, all exact in a 64-bit significand (5^27 < 2^64).
 constexpr int exactPowersOfTen = 28;
+constexpr std::array<std::uint64_t, exactPowersOfTen> powersOfFive = [] {
+  std::array<std::uint64_t, exactPowersOfTen> powers{};
+  for (int i = 0; i < exactPowersOfTen; ++i) {
+    powers[static_cast<std::size_t>(i)] = integerPowerOfFive(i);
+  }
+  return powers;
+}();
+// 5^28 ... 5^55 (5^55 < 2^128), for the 128-bit paths of values down to about 10^-37, which
+// cancellation in an elimination leaves behind; each with its reciprocal rounded up,
+// ceil(2^(127 + w) / 5^k) for 5^k of w bits, which lies in [2^127, 2^128).
+constexpr int widePowersOfFive = 56;
+struct WidePowerOfFive {
+  UInt128 power;
+  UInt128 reciprocal;
+  int reciprocalExponent;  // 127 + w
+};
+constexpr WidePowerOfFive widePowerOfFive(int k) {
+  UInt128 power{0, 1};
+  for (int i = 0; i < k; ++i) {
+    power = shiftLeft(power, 2) + power;  // × 5
+  }
+  // Long division of 2^n by the power, one quotient bit a step, after its leading 1.
+  const int n = 127 + bitWidth(power);
+  UInt128 quotient{};
+  UInt128 remainder{0, 1};
+  for (int i = 0; i < n; ++i) {
+    const bool carry = (remainder.high >> 63) != 0;  // 2 × remainder needs a 129th bit
+    remainder = shiftLeft(remainder, 1);
+    quotient = shiftLeft(quotient, 1);
+    if (carry || remainder >= power) {
+      remainder = remainder - power;  // wraps back below 2^128 when carry is set
+      quotient.low |= 1;
+    }
+  }
+  return {power, quotient + UInt128{0, 1}, n};  // never exact: 5^k is not a power of two
+}
+constexpr std::array<WidePowerOfFive, widePowersOfFive> widePowersOfFiveTable = [] {
+  std::array<WidePowerOfFive, widePowersOfFive> powers{};
+  for (int k = exactPowersOfTen; k < widePowersOfFive; ++k) {
+    powers[static_cast<std::size_t>(k)] = widePowerOfFive(k);
+  }
+  return powers;
+}();
+
 template <class Real>
 constexpr std::array<Real, exactPowersOfTen> powersOfTen = [] {
   std::array<Real, exactPowersOfTen> powers{};
@@ -129,6 +173,38 @@ Real withSign(bool negative, const Real& magnitude) {
   return negative ? -magnitude : magnitude;
 }
 
+// floor(2 × m × 2^e / 10^exponent), twice the magnitude in units of the last digit kept, rounded
+// down; tooManyDigits when that is 2 × 10^18 or more. Computed exactly, every multiplication
+// first, then the divisions, each rounding down (the floor of a floor is the floor of the
+// whole): in 128 bits when 10^-exponent is 5^-exponent × 2^-exponent with 5^-exponent below 2^64
+// (the values of everyday magnitude), otherwise in Big.
+constexpr std::uint64_t tooManyDigits = ~std::uint64_t{0};
+
+std::uint64_t doubledUnits(std::uint64_t m, int e, int exponent) {
+  const int twos = e + 1 - exponent;
+  if (exponent <= 0 && -exponent < exactPowersOfTen) {
+    const UInt128 product = multiplyWide(m, powersOfFive[static_cast<std::size_t>(-exponent)]);
+    if (twos > 0 && bitWidth(product) + twos > 128) return tooManyDigits;
+    const UInt128 t = twos >= 0 ? shiftLeft(product, twos) : shiftRight(product, -twos);
+    return t < UInt128{0, 2 * coefficientLimit} ? t.low : tooManyDigits;
+  }
+  if (exponent < 0 && -exponent < widePowersOfFive && twos <= -64) {
+    // m × 5^k has up to 192 bits; dropping its low 64 first is exact under the floor.
+    const UInt128 five = widePowersOfFiveTable[static_cast<std::size_t>(-exponent)].power;
+    const UInt128 top = multiplyWide(m, five.high) + UInt128{0, multiplyWide(m, five.low).high};
+    const UInt128 t = shiftRight(top, -twos - 64);
+    return t < UInt128{0, 2 * coefficientLimit} ? t.low : tooManyDigits;
+  }
+  // m's trailing zero bits move into the power of two, to keep the big integers short.
+  const int trailingZeros = std::countr_zero(m);
+  Big t(m >> trailingZeros);
+  t.multiplyByPowerOfFive(-exponent);
+  t.shiftLeft(twos + trailingZeros);
+  t.shiftRight(-(twos + trailingZeros));
+  t.divideByPowerOfFive(exponent);
+  return t.isBelow(2 * coefficientLimit) ? t.low64() : tooManyDigits;
+}
+
 // The nearest extended value to magnitude × 2^binaryExponent, where `inexact` says that the
 // true magnitude is slightly larger than the integer given (which then has at least 66 bits).
 // Shifts `magnitude` in place.
@@ -166,6 +242,24 @@ Real toBinary(const bcd& x) {
     return withSign(negative,
                     fromInteger<Real>(coefficient) / powersOfTen<Real>[static_cast<std::size_t>(-exponent)]);
   }
+  if (exponent < 0 && -exponent < widePowersOfFive) {
+    // With c = coefficient × 2^s, its leading bit at bit 63: coefficient / 10^k == Q × 2^(64 - n
+    // - k - s) for Q = c × 2^(n - 64) / 5^k, which is never an integer (5^k exceeds every
+    // coefficient). With the reciprocal r = 2^n / 5^k + ε, 0 < ε <= 1, the top of c × r is
+    // floor(Q) or floor(Q) + 1 (c × ε is below 2^64), of at least 126 bits; both round alike
+    // unless the bits the rounding drops are exactly one half, which the exact path settles.
+    const WidePowerOfFive& five = widePowersOfFiveTable[static_cast<std::size_t>(-exponent)];
+    const int s = std::countl_zero(coefficient);
+    const std::uint64_t c = coefficient << s;
+    const UInt128 q =
+        multiplyWide(c, five.reciprocal.high) + UInt128{0, multiplyWide(c, five.reciprocal.low).high};
+    bool belowHalf = false;
+    const UInt128 half = shiftRight(q, bitWidth(q) - significandBits - 1, belowHalf);
+    if (belowHalf || (half.low & 1) == 0) {
+      return fromExtended<Real>(
+          Extended::nearest(negative, q, 64 - five.reciprocalExponent + exponent - s, true));
+    }
+  }
   if (exponent >= overflowDecimalExponent) {
     return fromExtended<Real>(Extended::infinity(negative));
   }
@@ -196,7 +290,9 @@ bcd::bcd(bool negative, std::uint64_t coefficient, std::int32_t exponent)
     exponent_ = 0;
     return;
   }
-  dropTrailingZeros(coefficient_, exponent_);
+  if (coefficient_ % 10 == 0) {  // most results end in a nonzero digit
+    dropTrailingZeros(coefficient_, exponent_);
+  }
 }
 
 bcd::bcd(int value) : bcd(value < 0, static_cast<std::uint64_t>(std::abs(std::int64_t{value})), 0) {}
@@ -215,12 +311,9 @@ bcd::bcd(const Extended& value, int places) {
     return;
   }
 
-  // |value| == m × 2^e exactly, with m odd.
-  std::uint64_t m = value.significand();
-  int e = value.unitExponent();
-  const int trailingZeros = std::countr_zero(m);
-  m >>= trailingZeros;
-  e += trailingZeros;
+  // |value| == m × 2^e exactly.
+  const std::uint64_t m = value.significand();
+  const int e = value.unitExponent();
 
   // The exponent of the last digit kept: maxDigits significant digits, or `places` decimals
   // when that is coarser. The leading digit's exponent is estimated from the leading bit's;
@@ -230,21 +323,13 @@ bcd::bcd(const Extended& value, int places) {
   int exponent = std::max(leadingDigit - (maxDigits - 1), -places);
 
   // With v = |value| / 10^exponent, rounding half away from zero gives floor(v + 1/2), which
-  // is (t + 1) / 2 in integers for t = floor(2v). t = m × 2^(e + 1 - exponent) × 5^-exponent,
-  // rounded down, is computed exactly: every multiplication first, then the divisions, each
-  // rounding down (and the floor of a floor is the floor of the whole).
-  const int twos = e + 1 - exponent;
-  Big t(m);
-  t.multiplyByPowerOfFive(-exponent);
-  t.shiftLeft(twos);
-  t.shiftRight(-twos);
-  t.divideByPowerOfFive(exponent);
-  while (!t.isBelow(2 * coefficientLimit)) {  // more than maxDigits digits: the estimate was low
-    t.divide(10);
+  // is (t + 1) / 2 in integers for t = floor(2v).
+  std::uint64_t t = 0;
+  while ((t = doubledUnits(m, e, exponent)) == tooManyDigits) {
     ++exponent;
   }
   // Rounding 9.99... up may give 10^18, whose zeros go like any others.
-  *this = bcd(negative_, (t.low64() + 1) / 2, exponent);
+  *this = bcd(negative_, (t + 1) / 2, exponent);
 }
 
 Extended bcd::toExtended() const { return toBinary<Extended>(*this); }

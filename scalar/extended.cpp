@@ -11,7 +11,7 @@ namespace {
 constexpr std::uint64_t leadingBit = std::uint64_t{1} << 63;
 constexpr std::uint64_t quietBit = std::uint64_t{1} << 62;
 constexpr std::uint16_t signBit = 0x8000;
-constexpr int exponentBias = 16383;
+constexpr int exponentBias = 16383;  // of the x87 format
 
 // A binary format's precision and range, as the rounding below needs them.
 struct Format {
@@ -135,8 +135,6 @@ Extended Extended::quietNaN(bool negative) {
   return fromBits(static_cast<std::uint16_t>(signField(negative) | maxBiasedExponent), leadingBit | quietBit);
 }
 
-int Extended::unitExponent() const { return std::max(biasedExponent(), 1) - exponentBias - 63; }
-
 Extended operator+(const Extended& a, const Extended& b) {
   if (a.isNaN() || b.isNaN()) return propagateNaN(a, b);
   if (a.isInfinite()) return b.isInfinite() && a.negative() != b.negative() ? Extended::quietNaN(true) : a;
@@ -215,42 +213,25 @@ double Extended::toDouble() const {
   return std::bit_cast<double>(sign | biased << 52 | (r.significand & (implicitBit - 1)));
 }
 
-// On an x87 host a long double holds the 64-bit significand and then the sign and exponent,
-// least significant byte first, as Extended does: the conversions copy the bits.
-Extended Extended::fromLongDouble(long double x) {
-  if constexpr (isHostLongDouble) {
-    Extended result;
-    std::memcpy(&result.significand_, &x, sizeof result.significand_);
-    std::memcpy(&result.signAndExponent_,
-                reinterpret_cast<const unsigned char*>(&x) + sizeof result.significand_,
-                sizeof result.signAndExponent_);
-    return result;
-  } else {
-    const bool negative = std::signbit(x);
-    if (std::isnan(x)) return quietNaN(negative);
-    if (std::isinf(x)) return infinity(negative);
-    if (x == 0) return fromBits(signField(negative), 0);
-    // |x| == fraction × 2^binaryExponent with the fraction in [1/2, 1); its first 128 bits
-    // hold every significand up to IEEE quadruple precision exactly.
-    int binaryExponent = 0;
-    long double fraction = std::frexp(std::fabs(x), &binaryExponent);
-    const long double high = std::floor(std::ldexp(fraction, 64));
-    fraction = std::ldexp(fraction, 64) - high;
-    const long double low = std::floor(std::ldexp(fraction, 64));
-    const bool inexact = std::ldexp(fraction, 64) != low;
-    const UInt128 magnitude{static_cast<std::uint64_t>(high), static_cast<std::uint64_t>(low)};
-    return nearest(negative, magnitude, binaryExponent - 128, inexact);
-  }
+Extended Extended::nearestToLongDouble(long double x) {
+  const bool negative = std::signbit(x);
+  if (std::isnan(x)) return quietNaN(negative);
+  if (std::isinf(x)) return infinity(negative);
+  if (x == 0) return fromBits(signField(negative), 0);
+  // |x| == fraction × 2^binaryExponent with the fraction in [1/2, 1); its first 128 bits hold
+  // every significand up to IEEE quadruple precision exactly.
+  int binaryExponent = 0;
+  long double fraction = std::frexp(std::fabs(x), &binaryExponent);
+  const long double high = std::floor(std::ldexp(fraction, 64));
+  fraction = std::ldexp(fraction, 64) - high;
+  const long double low = std::floor(std::ldexp(fraction, 64));
+  const bool inexact = std::ldexp(fraction, 64) != low;
+  const UInt128 magnitude{static_cast<std::uint64_t>(high), static_cast<std::uint64_t>(low)};
+  return nearest(negative, magnitude, binaryExponent - 128, inexact);
 }
 
-long double Extended::toLongDouble() const {
-  if constexpr (isHostLongDouble) {
-    long double x = 0;
-    std::memcpy(&x, &significand_, sizeof significand_);
-    std::memcpy(reinterpret_cast<unsigned char*>(&x) + sizeof significand_, &signAndExponent_,
-                sizeof signAndExponent_);
-    return x;
-  } else if constexpr (std::numeric_limits<long double>::digits <= std::numeric_limits<double>::digits) {
+long double Extended::nearestLongDouble() const {
+  if constexpr (std::numeric_limits<long double>::digits <= std::numeric_limits<double>::digits) {
     return toDouble();  // one correct rounding
   } else {
     if (isNaN())

@@ -11,6 +11,7 @@
 #include "scalar/uint128.h"
 
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 class Extended {
@@ -47,9 +48,30 @@ public:
 
   // The nearest Extended to a host long double: the same value where the host's format holds
   // it (every long double when it is this format, or IEEE quadruple or double precision).
-  static Extended fromLongDouble(long double x);
+  static Extended fromLongDouble(long double x) {
+    if constexpr (isHostLongDouble) {  // the same bits: the 64-bit significand, then sign and exponent
+      Extended result;
+      std::memcpy(&result.significand_, &x, sizeof result.significand_);
+      std::memcpy(&result.signAndExponent_,
+                  reinterpret_cast<const unsigned char*>(&x) + sizeof result.significand_,
+                  sizeof result.signAndExponent_);
+      return result;
+    } else {
+      return nearestToLongDouble(x);
+    }
+  }
   // The nearest host long double: exact where the host's format holds every Extended.
-  long double toLongDouble() const;
+  long double toLongDouble() const {
+    if constexpr (isHostLongDouble) {
+      long double x = 0;
+      std::memcpy(&x, &significand_, sizeof significand_);
+      std::memcpy(reinterpret_cast<unsigned char*>(&x) + sizeof significand_, &signAndExponent_,
+                  sizeof signAndExponent_);
+      return x;
+    } else {
+      return nearestLongDouble();
+    }
+  }
   // The nearest double, ties to even, as the x87 rounds when storing a double.
   double toDouble() const;
 
@@ -60,7 +82,7 @@ public:
   bool isInfinite() const { return biasedExponent() == maxBiasedExponent && significand_ == leadingBit; }
   bool isZero() const { return biasedExponent() == 0 && significand_ == 0; }
   // For a finite value, |x| == significand() × 2^unitExponent().
-  int unitExponent() const;
+  int unitExponent() const { return (biasedExponent() > 0 ? biasedExponent() : 1) - exponentBias - 63; }
 
   friend Extended operator+(const Extended& a, const Extended& b);
   friend Extended operator-(const Extended& a, const Extended& b);
@@ -73,10 +95,14 @@ public:
 
 private:
   static constexpr std::uint16_t signBit = 0x8000;
+  static constexpr int exponentBias = 16383;
   static constexpr int maxBiasedExponent = 0x7fff;
   static constexpr std::uint64_t leadingBit = std::uint64_t{1} << 63;
 
   int biasedExponent() const { return signAndExponent_ & maxBiasedExponent; }
+  // The conversions where long double is another format.
+  static Extended nearestToLongDouble(long double x);
+  long double nearestLongDouble() const;
 
   std::uint64_t significand_ = 0;
   std::uint16_t signAndExponent_ = 0;

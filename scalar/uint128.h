@@ -2,8 +2,9 @@
 // UInt128: a 128-bit unsigned integer as two 64-bit halves, with the few operations that exact
 // floating-point arithmetic on 64-bit significands needs: the full product of two 64-bit
 // integers, addition and subtraction, and shifts, the right shift reporting whether a nonzero
-// bit was lost (the "sticky" information of correct rounding). Written in 64-bit arithmetic
-// only, so it is the same code on every platform, those without a wider integer type included.
+// bit was lost (the "sticky" information of correct rounding). Written in 64-bit arithmetic,
+// so it is the same code on every platform, those without a wider integer type included; only
+// the product uses the compiler's 128-bit type where there is one.
 
 #include <bit>
 #include <compare>
@@ -27,7 +28,7 @@ constexpr UInt128 operator-(UInt128 a, UInt128 b) {
 }
 
 // The exact product, from four 32 x 32-bit products.
-constexpr UInt128 multiplyWide(std::uint64_t a, std::uint64_t b) {
+constexpr UInt128 multiplyWidePortable(std::uint64_t a, std::uint64_t b) {
   constexpr std::uint64_t mask = 0xffffffff;
   const std::uint64_t lowLow = (a & mask) * (b & mask);
   const std::uint64_t lowHigh = (a & mask) * (b >> 32);
@@ -35,6 +36,17 @@ constexpr UInt128 multiplyWide(std::uint64_t a, std::uint64_t b) {
   const std::uint64_t highHigh = (a >> 32) * (b >> 32);
   const std::uint64_t middle = (lowLow >> 32) + (lowHigh & mask) + (highLow & mask);  // below 3 * 2^32
   return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32), middle << 32 | (lowLow & mask)};
+}
+
+// The exact product: one instruction where the compiler has a 128-bit integer type.
+constexpr UInt128 multiplyWide(std::uint64_t a, std::uint64_t b) {
+#ifdef __SIZEOF_INT128__
+  __extension__ using Product = unsigned __int128;
+  const Product product = static_cast<Product>(a) * b;
+  return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
+#else
+  return multiplyWidePortable(a, b);
+#endif
 }
 
 constexpr int bitWidth(UInt128 x) {
@@ -47,6 +59,14 @@ constexpr UInt128 shiftLeft(UInt128 x, int bits) {
   if (bits == 0) return x;
   if (bits >= 64) return {x.low << (bits - 64), 0};
   return {x.high << bits | x.low >> (64 - bits), x.low << bits};
+}
+
+// Shifts right by any count of at least 0, rounding down.
+constexpr UInt128 shiftRight(UInt128 x, int bits) {
+  if (bits == 0) return x;
+  if (bits >= 128) return {};
+  if (bits >= 64) return {0, x.high >> (bits - 64)};
+  return {x.high >> bits, x.low >> bits | x.high << (64 - bits)};
 }
 
 // Shifts right by any count of at least 0, rounding down; sets `lost` when a nonzero bit was
