@@ -98,7 +98,7 @@ const std::vector<Extended>& sweepValues() {
     // standard distributions differ between standard libraries: every build sweeps the same
     // values.
     const auto addRandom = [&](int count, int smallestExponent, int largestExponent) {
-      const auto exponents = static_cast<std::uint64_t>(largestExponent - smallestExponent + 1);
+      const std::uint64_t exponents = largestExponent - smallestExponent + 1;
       for (int i = 0; i < count; ++i) {
         const auto sign = static_cast<std::uint16_t>(random() % 2 == 0 ? 0 : 0x8000);
         const auto exponent =
