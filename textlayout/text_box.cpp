@@ -5,13 +5,6 @@
 #include <cstring>
 
 namespace {
-char* copyText(const char* text, std::size_t length) {
-  if (text == nullptr) return nullptr;
-  auto* copy = static_cast<char*>(BlockPool::allocate(length + 1));
-  std::memcpy(copy, text, length + 1);
-  return copy;
-}
-
 // A render's scratch buffer, given back to the pool when the render returns.
 class Scratch {
 public:
@@ -29,35 +22,15 @@ private:
 TextBox* boxAt(const PtrListIterator& it) { return static_cast<TextBox*>(it.item()); }
 }  // namespace
 
-TextBox::TextBox(const char* text, unsigned flags)
-    : length_(text != nullptr ? std::strlen(text) : 0), flags_(flags) {
-  text_ = copyText(text, length_);
-}
-
 TextBox::~TextBox() {
   while (childCount() > 0) delete takeFirst();
   if (text_ != nullptr) BlockPool::release(text_, length_ + 1);
-}
-
-TextBox& TextBox::append(TextBox* child) {
-  children_.insert(nullptr, child);
-  return *this;
 }
 
 TextBox& TextBox::prepend(TextBox* child) {
   if (childCount() == 0) return append(child);
   children_.insert(children_.first(), child);
   return *this;
-}
-
-TextBox& TextBox::appendText(const char* text) { return append(new TextBox(text)); }
-
-TextBox* TextBox::firstChild() const { return static_cast<TextBox*>(children_.first()->item); }
-
-TextBox* TextBox::takeFirst() {
-  TextBox* child = firstChild();
-  children_.remove(children_.first());
-  return child;
 }
 
 std::size_t TextBox::measure(std::size_t* height) const {
@@ -67,7 +40,11 @@ std::size_t TextBox::measure(std::size_t* height) const {
 }
 
 TextBox::Size TextBox::size() const {
-  const bool vertical = (flags_ & Vertical) != 0;
+  return (flags_ & Vertical) != 0 ? stackedSize<true>() : stackedSize<false>();
+}
+
+template <bool vertical>
+TextBox::Size TextBox::stackedSize() const {
   Size total = leafSize();  // the text, or 0 by 0
   // Sums of extents cannot overflow: see the header.
   for (PtrListIterator it(children_); it.valid(); it.next()) {

@@ -13,6 +13,7 @@
 #include "textlayout/ptr_list.h"
 
 #include <cstddef>
+#include <cstring>
 
 class TextBox {
 public:
@@ -63,12 +64,40 @@ private:
     std::size_t width;
     std::size_t height;
   };
-  // The walk behind measure.
+  // The walk behind measure, with the stacking direction fixed for the child loop.
   Size size() const;
+  template <bool vertical>
+  Size stackedSize() const;
   Size leafSize() const { return {length_, text_ != nullptr ? 1u : 0u}; }
+  static char* copyText(const char* text, std::size_t length) {
+    auto* copy = static_cast<char*>(BlockPool::allocate(length + 1));
+    std::memcpy(copy, text, length + 1);
+    return copy;
+  }
 
   PtrList children_;
   char* text_;
   std::size_t length_;  // of text_, which never changes once copied; 0 without text
   unsigned flags_;
 };
+
+// Inline, so that where a box is made from a literal the compiler knows the text's length.
+inline TextBox::TextBox(const char* text, unsigned flags)
+    : length_(text != nullptr ? std::strlen(text) : 0), flags_(flags) {
+  text_ = text != nullptr ? copyText(text, length_) : nullptr;
+}
+
+inline TextBox& TextBox::appendText(const char* text) { return append(new TextBox(text)); }
+
+inline TextBox& TextBox::append(TextBox* child) {
+  children_.insert(nullptr, child);
+  return *this;
+}
+
+inline TextBox* TextBox::firstChild() const { return static_cast<TextBox*>(children_.first()->item); }
+
+inline TextBox* TextBox::takeFirst() {
+  TextBox* child = firstChild();
+  children_.remove(children_.first());
+  return child;
+}
