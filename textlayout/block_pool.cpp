@@ -7,6 +7,7 @@ namespace {
 // Blocks up to a quarter of a chunk are cut from chunks; larger ones get a heap block each.
 constexpr std::size_t chunkSize = std::size_t{1} << 16;
 constexpr std::size_t largestCut = chunkSize / 4;
+constexpr std::size_t batchBytes = 4096;
 
 // A chunk begins with a link to the chunk before it. Blocks start 16 bytes in, so that they
 // keep malloc's alignment, and each class's size is a multiple of 16.
@@ -51,9 +52,20 @@ void* BlockPool::carve(int sizeClass) {
     chunks.end = reinterpret_cast<char*>(chunk) + chunkSize;
     poison(chunks.next, static_cast<std::size_t>(chunks.end - chunks.next));
   }
+  // One block for the caller and, while the chunk lasts, up to a page's worth more for the
+  // free list: a class that runs dry is usually about to need many.
   void* block = chunks.next;
   chunks.next += size;
   unpoison(block, size);
+  for (std::size_t cut = size; cut < batchBytes && static_cast<std::size_t>(chunks.end - chunks.next) >= size;
+       cut += size) {
+    auto* spare = reinterpret_cast<FreeBlock*>(chunks.next);
+    chunks.next += size;
+    unpoison(spare, sizeof(FreeBlock));
+    spare->next = free_[sizeClass];
+    free_[sizeClass] = spare;
+    poison(spare, size);
+  }
   return block;
 }
 

@@ -5,7 +5,7 @@
 // next request of that class takes it again. A run makes and destroys tens of thousands of
 // these objects in a handful of sizes, so after its first lines every request is met from
 // memory the lines before returned, at a few instructions instead of the general heap's
-// hundreds. What a class holds never exceeds the most of it alive at once.
+// hundreds. What a class holds is the most of it alive at once, give or take a page.
 //
 // The lists are plain globals with no locking: the layout runs on one thread.
 

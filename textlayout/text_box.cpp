@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 
 namespace {
 // A render's scratch buffer, given back to the pool when the render returns.
@@ -20,6 +21,15 @@ private:
 };
 
 TextBox* boxAt(const PtrListIterator& it) { return static_cast<TextBox*>(it.item()); }
+
+// Whether height * stride + 1 <= size (size at least 1), without forming a product that could
+// wrap: extents below the square root of the type's range multiply exactly, and only larger
+// ones need the division.
+bool areaFits(std::size_t height, std::size_t stride, std::size_t size) {
+  constexpr std::size_t root = std::size_t{1} << (std::numeric_limits<std::size_t>::digits / 2);
+  if (height < root && stride < root) return height * stride < size;
+  return height <= (size - 1) / stride;
+}
 }  // namespace
 
 TextBox::~TextBox() {
@@ -37,10 +47,6 @@ std::size_t TextBox::measure(std::size_t* height) const {
   const Size measured = size();
   if (height != nullptr) *height = measured.height;
   return measured.width;
-}
-
-TextBox::Size TextBox::size() const {
-  return (flags_ & Vertical) != 0 ? stackedSize<true>() : stackedSize<false>();
 }
 
 template <bool vertical>
@@ -77,11 +83,9 @@ std::size_t TextBox::alignOffset(std::size_t available, std::size_t extent) cons
 std::size_t TextBox::render(char* buffer, std::size_t size) const {
   if (size == 0) return 0;
   const bool vertical = (flags_ & Vertical) != 0;
-  std::size_t height = 0;
-  const std::size_t width = measure(&height);
+  const auto [width, height] = this->size();
   const std::size_t stride = width + 1;
-  // height * stride + 1 <= size, tested without forming a product that could wrap.
-  if (height > (size - 1) / stride) {
+  if (!areaFits(height, stride, size)) {
     buffer[0] = '\0';
     return 0;
   }
@@ -106,8 +110,7 @@ std::size_t TextBox::render(char* buffer, std::size_t size) const {
   }
   for (PtrListIterator it(children_); it.valid(); it.next()) {
     const TextBox* child = boxAt(it);
-    std::size_t childHeight = 0;
-    const std::size_t childWidth = child->measure(&childHeight);
+    const auto [childWidth, childHeight] = child->size();
     child->render(scratch.data(), total + 1);
     if (vertical)
       column = alignOffset(width, childWidth);

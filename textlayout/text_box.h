@@ -65,7 +65,7 @@ private:
     std::size_t height;
   };
   // The walk behind measure, with the stacking direction fixed for the child loop.
-  Size size() const;
+  Size size() const { return (flags_ & Vertical) != 0 ? stackedSize<true>() : stackedSize<false>(); }
   template <bool vertical>
   Size stackedSize() const;
   Size leafSize() const { return {length_, text_ != nullptr ? 1u : 0u}; }
