@@ -1,5 +1,6 @@
 #include "textlayout/block_pool.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
@@ -54,18 +55,20 @@ void* BlockPool::carve(int sizeClass) {
   }
   // One block for the caller and, while the chunk lasts, up to a page's worth more for the
   // free list: a class that runs dry is usually about to need many.
-  void* block = chunks.next;
-  chunks.next += size;
-  unpoison(block, size);
-  for (std::size_t cut = size; cut < batchBytes && static_cast<std::size_t>(chunks.end - chunks.next) >= size;
-       cut += size) {
-    auto* spare = reinterpret_cast<FreeBlock*>(chunks.next);
-    chunks.next += size;
-    unpoison(spare, sizeof(FreeBlock));
-    spare->next = free_[sizeClass];
-    free_[sizeClass] = spare;
-    poison(spare, size);
+  const std::size_t room = static_cast<std::size_t>(chunks.end - chunks.next);
+  const std::size_t count = std::min(room, std::max(batchBytes, size)) / size;  // room holds one
+  char* block = chunks.next;
+  char* const end = block + count * size;
+  chunks.next = end;
+  unpoison(block, count * size);
+  FreeBlock* spares = free_[sizeClass];
+  for (char* spare = block + size; spare != end; spare += size) {
+    auto* freed = reinterpret_cast<FreeBlock*>(spare);
+    freed->next = spares;
+    spares = freed;
+    poison(freed, size);
   }
+  free_[sizeClass] = spares;
   return block;
 }
 
