@@ -21,7 +21,7 @@ struct PtrListNode {
 class PtrList {
 public:
   PtrList() = default;
-  ~PtrList();
+  ~PtrList() { clear(); }
   PtrList(const PtrList&) = delete;
   PtrList& operator=(const PtrList&) = delete;
 
@@ -32,7 +32,9 @@ public:
   // it, or null when the list has become empty.
   PtrListNode* remove(PtrListNode* node);
   // Removes every item; the items themselves are not touched.
-  void clear();
+  void clear() {
+    while (count_ > 0) remove(first_);
+  }
 
   std::ptrdiff_t count() const { return count_; }
   PtrListNode* first() const { return first_; }
