@@ -84,7 +84,7 @@ constexpr std::array<std::uint64_t, exactPowersOfTen> powersOfFive = [] {
   }
   return powers;
 }();
-// 5^28 ... 5^55 (5^55 < 2^128), for the 128-bit paths of values down to about 10^-37, which
+// 5^1 ... 5^55 (5^55 < 2^128), for the 128-bit paths of values down to about 10^-37, which
 // cancellation in an elimination leaves behind; each with its reciprocal rounded up,
 // ceil(2^(127 + w) / 5^k) for 5^k of w bits, which lies in [2^127, 2^128).
 constexpr int widePowersOfFive = 56;
@@ -115,7 +115,7 @@ constexpr WidePowerOfFive widePowerOfFive(int k) {
 }
 constexpr std::array<WidePowerOfFive, widePowersOfFive> widePowersOfFiveTable = [] {
   std::array<WidePowerOfFive, widePowersOfFive> powers{};
-  for (int k = exactPowersOfTen; k < widePowersOfFive; ++k) {
+  for (int k = 1; k < widePowersOfFive; ++k) {
     powers[static_cast<std::size_t>(k)] = widePowerOfFive(k);
   }
   return powers;
@@ -217,6 +217,26 @@ Extended nearestExtended(bool negative, Big& magnitude, int binaryExponent, bool
   return Extended::nearest(negative, magnitude.low128(), binaryExponent + excess, inexact || lost);
 }
 
+// The nearest extended value to ±coefficient / 10^k for 0 < k < 56; false in the rare case that
+// needs the exact path. With c = coefficient × 2^s, its leading bit at bit 63, coefficient / 10^k
+// == Q × 2^(64 - n - k - s) for Q = c × 2^(n - 64) / 5^k. With the reciprocal r = 2^n / 5^k + ε,
+// 0 < ε <= 1, the top of c × r is floor(Q) or floor(Q) + 1 (c × ε is below 2^64), of at least
+// 126 bits; both round alike (as floor(Q) plus a fraction) unless the bits the rounding drops
+// are exactly one half. Where Q is an integer (5^k divides the coefficient) it has at most 60
+// significant bits, so the dropped bits are 0 or 1 and the rounding keeps the exact value.
+bool nearestQuotient(bool negative, std::uint64_t coefficient, int k, Extended& quotient) {
+  const WidePowerOfFive& five = widePowersOfFiveTable[static_cast<std::size_t>(k)];
+  const int s = std::countl_zero(coefficient);
+  const std::uint64_t c = coefficient << s;
+  const UInt128 q =
+      multiplyWide(c, five.reciprocal.high) + UInt128{0, multiplyWide(c, five.reciprocal.low).high};
+  bool belowHalf = false;
+  const UInt128 half = shiftRight(q, bitWidth(q) - significandBits - 1, belowHalf);
+  if (!belowHalf && (half.low & 1) != 0) return false;
+  quotient = Extended::nearest(negative, q, 64 - five.reciprocalExponent - k - s, true);
+  return true;
+}
+
 // The nearest Real to a bcd: Extended, or the host's long double where it is the same format.
 template <class Real>
 Real toBinary(const bcd& x) {
@@ -239,26 +259,17 @@ Real toBinary(const bcd& x) {
                     fromInteger<Real>(coefficient) * powersOfTen<Real>[static_cast<std::size_t>(exponent)]);
   }
   if (exponent < 0 && -exponent < exactPowersOfTen) {
+    // Software divides slowly: it takes the reciprocal's way.
+    if constexpr (std::is_same_v<Real, Extended>) {
+      Extended quotient;
+      if (nearestQuotient(negative, coefficient, -exponent, quotient)) return quotient;
+    }
     return withSign(negative,
                     fromInteger<Real>(coefficient) / powersOfTen<Real>[static_cast<std::size_t>(-exponent)]);
   }
   if (exponent < 0 && -exponent < widePowersOfFive) {
-    // With c = coefficient × 2^s, its leading bit at bit 63: coefficient / 10^k == Q × 2^(64 - n
-    // - k - s) for Q = c × 2^(n - 64) / 5^k, which is never an integer (5^k exceeds every
-    // coefficient). With the reciprocal r = 2^n / 5^k + ε, 0 < ε <= 1, the top of c × r is
-    // floor(Q) or floor(Q) + 1 (c × ε is below 2^64), of at least 126 bits; both round alike
-    // unless the bits the rounding drops are exactly one half, which the exact path settles.
-    const WidePowerOfFive& five = widePowersOfFiveTable[static_cast<std::size_t>(-exponent)];
-    const int s = std::countl_zero(coefficient);
-    const std::uint64_t c = coefficient << s;
-    const UInt128 q =
-        multiplyWide(c, five.reciprocal.high) + UInt128{0, multiplyWide(c, five.reciprocal.low).high};
-    bool belowHalf = false;
-    const UInt128 half = shiftRight(q, bitWidth(q) - significandBits - 1, belowHalf);
-    if (belowHalf || (half.low & 1) == 0) {
-      return fromExtended<Real>(
-          Extended::nearest(negative, q, 64 - five.reciprocalExponent + exponent - s, true));
-    }
+    Extended quotient;
+    if (nearestQuotient(negative, coefficient, -exponent, quotient)) return fromExtended<Real>(quotient);
   }
   if (exponent >= overflowDecimalExponent) {
     return fromExtended<Real>(Extended::infinity(negative));
