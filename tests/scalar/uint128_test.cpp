@@ -33,7 +33,7 @@ TEST(UInt128, AddsAndSubtractsWithCarries) {
 // Right shifts report a lost nonzero bit, whether it was in the low half, the high half or
 // both, and keep an earlier report.
 TEST(UInt128, ShiftsAndReportsLostBits) {
-  struct Case {
+  struct Case {  // NOLINT(clang-analyzer-optin.performance.Padding): fields in the order the table reads
     UInt128 x;
     int bits;
     UInt128 expected;
