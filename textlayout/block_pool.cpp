@@ -10,8 +10,8 @@ constexpr std::size_t chunkSize = std::size_t{1} << 16;
 constexpr std::size_t largestCut = chunkSize / 4;
 constexpr std::size_t batchBytes = 4096;
 
-// A chunk begins with a link to the chunk before it. Blocks start 16 bytes in, so that they
-// keep malloc's alignment, and each class's size is a multiple of 16.
+// A chunk begins with a link to the chunk before it. Blocks start 16 bytes in and each class's
+// size is a multiple of BlockPool::alignment, so every block keeps that alignment.
 struct Chunk {
   Chunk* previous;
 };

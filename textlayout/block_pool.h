@@ -30,7 +30,10 @@ public:
   // Requests above this go straight to the global heap.
   static constexpr std::size_t largestPooled = std::size_t{1} << 16;
 
-  // A block of at least size bytes (size at least 1), aligned for any of the layout's objects.
+  // Every block is aligned to this, enough for the layout's objects (pointers and sizes).
+  static constexpr std::size_t alignment = 8;
+
+  // A block of at least size bytes (size at least 1), aligned to alignment.
   static void* allocate(std::size_t size) {
     assert(size > 0);
     ++counts_.allocations;
@@ -78,16 +81,16 @@ private:
     std::size_t heapBytes;
   };
 
-  // Up to 256 bytes in steps of 16, then powers of two up to largestPooled.
-  static constexpr int smallClasses = 16;
+  // Up to 256 bytes in steps of 8, then powers of two up to largestPooled.
+  static constexpr int smallClasses = 32;
   static constexpr int classCount = smallClasses + 8;
 
   static int classOf(std::size_t size) {
-    if (size <= 256) return static_cast<int>((size - 1) >> 4);
+    if (size <= 256) return static_cast<int>((size - 1) >> 3);
     return smallClasses + static_cast<int>(std::bit_width((size - 1) >> 9));
   }
   static std::size_t sizeOfClass(int sizeClass) {
-    if (sizeClass < smallClasses) return static_cast<std::size_t>(sizeClass + 1) << 4;
+    if (sizeClass < smallClasses) return static_cast<std::size_t>(sizeClass + 1) << 3;
     return std::size_t{512} << (sizeClass - smallClasses);
   }
 

@@ -18,6 +18,8 @@ struct PtrListNode {
   }
 };
 
+static_assert(alignof(PtrListNode) <= BlockPool::alignment);
+
 class PtrList {
 public:
   PtrList() = default;

@@ -81,6 +81,8 @@ private:
   unsigned flags_;
 };
 
+static_assert(alignof(TextBox) <= BlockPool::alignment);
+
 // Inline, so that where a box is made from a literal the compiler knows the text's length.
 inline TextBox::TextBox(const char* text, unsigned flags)
     : length_(text != nullptr ? std::strlen(text) : 0), flags_(flags) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -21,15 +22,15 @@ TEST(BlockPool, AReleasedBlockIsTheNextOfItsClass) {
     EXPECT_EQ(again, first) << size;
     BlockPool::release(again, size);
   }
-  // 17 to 32 bytes are one class, and so are 513 to 1024.
+  // 17 to 24 bytes are one class.
   void* small = BlockPool::allocate(17);
   BlockPool::release(small, 17);
-  void* sameClass = BlockPool::allocate(32);
+  void* sameClass = BlockPool::allocate(24);
   EXPECT_EQ(sameClass, small);
-  void* nextClass = BlockPool::allocate(33);
+  void* nextClass = BlockPool::allocate(25);
   EXPECT_NE(nextClass, small);
-  BlockPool::release(sameClass, 32);
-  BlockPool::release(nextClass, 33);
+  BlockPool::release(sameClass, 24);
+  BlockPool::release(nextClass, 25);
 }
 
 TEST(BlockPool, BlocksInUseAreSeparateAndHoldTheirWholeSize) {
@@ -40,6 +41,7 @@ TEST(BlockPool, BlocksInUseAreSeparateAndHoldTheirWholeSize) {
   std::vector<Held> held;
   for (int round = 0; round < 3; ++round)
     for (std::size_t size : kSizes) held.push_back({static_cast<char*>(BlockPool::allocate(size)), size});
+  for (const Held& h : held) EXPECT_EQ(reinterpret_cast<std::uintptr_t>(h.block) % BlockPool::alignment, 0u);
   for (std::size_t i = 0; i < held.size(); ++i)
     std::memset(held[i].block, static_cast<int>('A' + i % 50), held[i].size);
   for (std::size_t i = 0; i < held.size(); ++i) {
