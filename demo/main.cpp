@@ -3,10 +3,19 @@
 #include "scalar/random.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <iostream>
 #include <new>
 
+namespace {
+// Memory that runs out ends the run here, without throwing: an exception needs memory too, and
+// a runtime that could not reserve its emergency store at start-up would turn the bad_alloc
+// into std::terminate.
+[[noreturn]] void outOfMemory() { std::_Exit(finishOutput(std::cout, std::cerr, RunEnd::outOfMemory)); }
+}  // namespace
+
 int main() {
+  std::set_new_handler(outOfMemory);
   seedRandomFromClock();
   // A write that fails throws at once, while errno still holds the system's reason for it.
   std::cout.exceptions(std::ios::badbit);

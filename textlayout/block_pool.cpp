@@ -32,10 +32,15 @@ struct ReturnAtExit {
 }  // namespace
 
 // From malloc, not operator new: a program that replaces operator new (as the tests'
-// allocation counter does) sees the pool's requests apart from its own.
+// allocation counter does) sees the pool's requests apart from its own. A failure is met as
+// operator new meets it: the new handler, if one is installed, runs before each retry.
 void* BlockPool::heapBlock(std::size_t size) {
-  if (void* block = std::malloc(size)) return block;
-  throw std::bad_alloc();
+  for (;;) {
+    if (void* block = std::malloc(size)) return block;
+    const std::new_handler handler = std::get_new_handler();
+    if (handler == nullptr) throw std::bad_alloc();
+    handler();
+  }
 }
 
 void* BlockPool::carve(int sizeClass) {
