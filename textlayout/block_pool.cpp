@@ -2,34 +2,67 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
 #include <new>
+
+// A chunk begins with a link to the chunk before it. Blocks start 16 bytes in and each class's
+// size is a multiple of BlockPool::alignment, so every block keeps that alignment.
+struct BlockPool::Chunk {
+  Chunk* previous;
+};
 
 namespace {
 // Blocks up to a quarter of a chunk are cut from chunks; larger ones get a heap block each.
 constexpr std::size_t chunkSize = std::size_t{1} << 16;
 constexpr std::size_t largestCut = chunkSize / 4;
 constexpr std::size_t batchBytes = 4096;
-
-// A chunk begins with a link to the chunk before it. Blocks start 16 bytes in and each class's
-// size is a multiple of BlockPool::alignment, so every block keeps that alignment.
-struct Chunk {
-  Chunk* previous;
-};
 constexpr std::size_t chunkHeader = 16;
-static_assert(sizeof(Chunk) <= chunkHeader);
 
-struct Chunks {
-  Chunk* last;
-  char* next;  // the uncut rest of the last chunk
-  char* end;
+// Guards the links between lists, which change only when a thread starts or ends.
+std::mutex listsMutex;
+}  // namespace
+
+constinit BlockPool::Lists* BlockPool::madeLists_ = nullptr;
+constinit BlockPool::Lists* BlockPool::keptLists_ = nullptr;
+
+// Gives a thread's lists back for keeping when the thread ends.
+struct BlockPool::KeepAtThreadEnd {
+  Lists* lists = nullptr;
+  ~KeepAtThreadEnd() {
+    const std::lock_guard lock(listsMutex);
+    lists->nextKept = keptLists_;
+    keptLists_ = lists;
+  }
 };
-constinit Chunks chunks = {};
+thread_local BlockPool::KeepAtThreadEnd BlockPool::keepAtThreadEnd_;
 
+namespace {
 // Gives the pooled memory back when the program ends, if nothing still uses it.
 struct ReturnAtExit {
   ~ReturnAtExit() { BlockPool::returnToHeap(); }
 } returnAtExit;
 }  // namespace
+
+BlockPool::Lists& BlockPool::takeLists() {
+  Lists* lists = nullptr;
+  {
+    const std::lock_guard lock(listsMutex);
+    if (keptLists_ != nullptr) {
+      lists = keptLists_;
+      keptLists_ = lists->nextKept;
+    }
+  }
+  if (lists == nullptr) {
+    lists = static_cast<Lists*>(heapBlock(sizeof(Lists)));
+    *lists = Lists{};
+    const std::lock_guard lock(listsMutex);
+    lists->nextMade = madeLists_;
+    madeLists_ = lists;
+  }
+  keepAtThreadEnd_.lists = lists;
+  ownLists_ = lists;
+  return *lists;
+}
 
 // From malloc, not operator new: a program that replaces operator new (as the tests'
 // allocation counter does) sees the pool's requests apart from its own. A failure is met as
@@ -43,17 +76,19 @@ void* BlockPool::heapBlock(std::size_t size) {
   }
 }
 
-void* BlockPool::carve(int sizeClass) {
+void* BlockPool::carve(Lists& lists, int sizeClass) {
   const std::size_t size = sizeOfClass(sizeClass);
   if (size > largestCut) {
-    counts_.heapBytes += size;
+    lists.counts.heapBytes += size;
     return heapBlock(size);
   }
+  Cursor& chunks = lists.cursor;
   if (static_cast<std::size_t>(chunks.end - chunks.next) < size) {
+    static_assert(sizeof(Chunk) <= chunkHeader);
     auto* chunk = static_cast<Chunk*>(heapBlock(chunkSize));
-    counts_.heapBytes += chunkSize;
-    chunk->previous = chunks.last;
-    chunks.last = chunk;
+    lists.counts.heapBytes += chunkSize;
+    chunk->previous = lists.chunks;
+    lists.chunks = chunk;
     chunks.next = reinterpret_cast<char*>(chunk) + chunkHeader;
     chunks.end = reinterpret_cast<char*>(chunk) + chunkSize;
     poison(chunks.next, static_cast<std::size_t>(chunks.end - chunks.next));
@@ -66,35 +101,41 @@ void* BlockPool::carve(int sizeClass) {
   char* const end = block + count * size;
   chunks.next = end;
   unpoison(block, count * size);
-  FreeBlock* spares = free_[sizeClass];
+  FreeBlock* spares = lists.free[sizeClass];
   for (char* spare = block + size; spare != end; spare += size) {
     auto* freed = reinterpret_cast<FreeBlock*>(spare);
     freed->next = spares;
     spares = freed;
     poison(freed, size);
   }
-  free_[sizeClass] = spares;
+  lists.free[sizeClass] = spares;
   return block;
 }
 
 void BlockPool::returnToHeap() noexcept {
-  if (counts_.allocations != counts_.releases) return;
-  for (int sizeClass = 0; sizeClass < classCount; ++sizeClass) {
-    const std::size_t size = sizeOfClass(sizeClass);
-    // Blocks cut from chunks go with their chunks; only the larger ones are freed one by one.
-    while (size > largestCut && free_[sizeClass] != nullptr) {
-      FreeBlock* block = free_[sizeClass];
-      unpoison(block, size);
-      free_[sizeClass] = block->next;
-      std::free(block);
+  const std::lock_guard lock(listsMutex);
+  std::size_t inUse = 0;
+  for (const Lists* lists = madeLists_; lists != nullptr; lists = lists->nextMade)
+    inUse += lists->counts.allocations - lists->counts.releases;  // wraps back: a block may move
+  if (inUse != 0) return;
+  for (Lists* lists = madeLists_; lists != nullptr; lists = lists->nextMade) {
+    for (int sizeClass = 0; sizeClass < classCount; ++sizeClass) {
+      const std::size_t size = sizeOfClass(sizeClass);
+      // Blocks cut from chunks go with their chunks; only the larger ones are freed one by one.
+      while (size > largestCut && lists->free[sizeClass] != nullptr) {
+        FreeBlock* block = lists->free[sizeClass];
+        unpoison(block, size);
+        lists->free[sizeClass] = block->next;
+        std::free(block);
+      }
+      lists->free[sizeClass] = nullptr;
     }
-    free_[sizeClass] = nullptr;
+    while (Chunk* chunk = lists->chunks) {
+      lists->chunks = chunk->previous;
+      unpoison(chunk, chunkSize);
+      std::free(chunk);
+    }
+    lists->cursor = {};
+    lists->counts.heapBytes = 0;
   }
-  while (Chunk* chunk = chunks.last) {
-    chunks.last = chunk->previous;
-    unpoison(chunk, chunkSize);
-    std::free(chunk);
-  }
-  chunks = {};
-  counts_.heapBytes = 0;
 }

@@ -7,7 +7,10 @@
 // memory the lines before returned, at a few instructions instead of the general heap's
 // hundreds. What a class holds is the most of it alive at once, give or take a page.
 //
-// The lists are plain globals with no locking: the layout runs on one thread.
+// Each thread has lists of its own, so the common path takes no lock. A block may be given back
+// on another thread than the one it came from: it joins that thread's lists. The lists of a
+// thread that ends are kept for the next thread that starts, so what is held stays bounded by
+// the threads running at once, and no block handed out ever loses its memory.
 
 #include <bit>
 #include <cassert>
@@ -36,39 +39,41 @@ public:
   // A block of at least size bytes (size at least 1), aligned to alignment.
   static void* allocate(std::size_t size) {
     assert(size > 0);
-    ++counts_.allocations;
+    Lists& lists = ownLists();
+    ++lists.counts.allocations;
     if (size > largestPooled) return heapBlock(size);
     const int sizeClass = classOf(size);
-    FreeBlock* block = free_[sizeClass];
-    if (block == nullptr) return carve(sizeClass);
+    FreeBlock* block = lists.free[sizeClass];
+    if (block == nullptr) return carve(lists, sizeClass);
     unpoison(block, sizeOfClass(sizeClass));
-    free_[sizeClass] = block->next;
+    lists.free[sizeClass] = block->next;
     return block;
   }
 
   // Gives back a block from allocate with the same size.
   static void release(void* block, std::size_t size) noexcept {
-    ++counts_.releases;
+    Lists& lists = ownLists();
+    ++lists.counts.releases;
     if (size > largestPooled) {
       std::free(block);
       return;
     }
     const int sizeClass = classOf(size);
     auto* freed = static_cast<FreeBlock*>(block);
-    freed->next = free_[sizeClass];
-    free_[sizeClass] = freed;
+    freed->next = lists.free[sizeClass];
+    lists.free[sizeClass] = freed;
     poison(freed, sizeOfClass(sizeClass));
   }
 
-  // Requests served and blocks given back since the program started, so tests can state how
-  // many the layout makes.
-  static std::size_t allocations() { return counts_.allocations; }
-  static std::size_t releases() { return counts_.releases; }
-  // Bytes the pool holds from the heap: its chunks, and the larger blocks it keeps.
-  static std::size_t heapBytes() { return counts_.heapBytes; }
+  // Requests served and blocks given back by this thread's lists since they were made, so tests
+  // can state how many the layout makes.
+  static std::size_t allocations() { return ownLists().counts.allocations; }
+  static std::size_t releases() { return ownLists().counts.releases; }
+  // Bytes this thread's lists hold from the heap: their chunks, and the larger blocks they keep.
+  static std::size_t heapBytes() { return ownLists().counts.heapBytes; }
 
-  // Returns all pooled memory to the global heap, provided no block is in use; otherwise does
-  // nothing. The program does this at exit.
+  // Returns the pooled memory of every thread's lists to the global heap, provided no block is
+  // in use; otherwise does nothing. The program does this at exit.
   static void returnToHeap() noexcept;
 
 private:
@@ -79,6 +84,12 @@ private:
     std::size_t allocations;
     std::size_t releases;
     std::size_t heapBytes;
+  };
+  struct Chunk;
+  // The uncut rest of the last chunk.
+  struct Cursor {
+    char* next;
+    char* end;
   };
 
   // Up to 256 bytes in steps of 8, then powers of two up to largestPooled.
@@ -94,8 +105,33 @@ private:
     return std::size_t{512} << (sizeClass - smallClasses);
   }
 
+  // One thread's lists, or the kept lists of an ended one.
+  struct Lists {
+    FreeBlock* free[classCount];
+    Chunk* chunks;  // the last chunk taken; each links to the one before
+    Cursor cursor;
+    Counts counts;
+    Lists* nextMade;  // every Lists ever made, for returnToHeap
+    Lists* nextKept;  // the kept lists of ended threads
+  };
+
+  static Lists& ownLists() {
+    Lists* lists = ownLists_;
+    return lists != nullptr ? *lists : takeLists();
+  }
+  // On a thread's first request: kept lists if there are any, else new ones, given back for
+  // keeping when the thread ends.
+  static Lists& takeLists();
+  struct KeepAtThreadEnd;
+
+  // Guarded by a mutex: these links are touched when a thread starts or ends, never on a
+  // request.
+  static Lists* madeLists_;
+  static Lists* keptLists_;
+  static thread_local KeepAtThreadEnd keepAtThreadEnd_;
+
   // Takes a new block of the class when its free list is empty.
-  static void* carve(int sizeClass);
+  static void* carve(Lists& lists, int sizeClass);
   // malloc's block, or std::bad_alloc.
   static void* heapBlock(std::size_t size);
 
@@ -107,6 +143,5 @@ private:
   static void unpoison(void*, std::size_t) {}
 #endif
 
-  static inline constinit FreeBlock* free_[classCount] = {};
-  static inline constinit Counts counts_ = {};
+  static inline constinit thread_local Lists* ownLists_ = nullptr;
 };

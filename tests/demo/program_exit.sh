@@ -64,8 +64,8 @@ if [[ $memory_limit == yes ]]; then
     ((status == 0)) && break
     ((status != 1)) && [[ ! -s $scratch/out ]] && continue
     ((status == 1)) || fail "$name exited $status under ulimit -v $limit"
-    [[ $(cat "$scratch/err") == "$name: out of memory" ]] ||
-      fail "$name reported '$(cat "$scratch/err")' under ulimit -v $limit"
+    err=$(grep -v "^$name: note: " "$scratch/err")  # the run may have noted a wrong result first
+    [[ $err == "$name: out of memory" ]] || fail "$name reported '$err' under ulimit -v $limit"
     if [[ -s $scratch/out ]]; then
       kept=$((kept + 1))
       [[ $(head -c 21 "$scratch/out") == "Demo programm to show" ]] ||

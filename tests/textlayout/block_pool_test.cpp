@@ -1,10 +1,13 @@
 #include "textlayout/block_pool.h"
+#include "textlayout/text_box.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -73,6 +76,57 @@ TEST(BlockPool, ReturnsItsMemoryOnlyWhenNoBlockIsInUse) {
   void* fresh = BlockPool::allocate(40);  // and the pool starts again
   EXPECT_GT(BlockPool::heapBytes(), 0u);
   BlockPool::release(fresh, 40);
+}
+
+// Threads build and render layouts at once, and release blocks that other threads took: each
+// thread's lists are its own, and a block handed on stays whole until it is released.
+TEST(BlockPool, ThreadsLayOutAtOnceAndPassBlocksOn) {
+  constexpr int threadCount = 8;
+  constexpr int blocksEach = 2000;
+  std::vector<std::vector<char*>> taken(threadCount);
+  std::vector<int> wrong(threadCount, 0);
+  const auto layOut = [&](int t) {
+    for (int i = 0; i < 300; ++i) {
+      const std::string number = std::to_string(t * 1000 + i);
+      TextBox line;
+      line.appendText("x").appendText(number.c_str());
+      char buffer[64];
+      line.render(buffer, sizeof buffer);
+      if (buffer[0] != 'x' || buffer + 1 != number + '\n') ++wrong[static_cast<std::size_t>(t)];
+    }
+  };
+  std::vector<std::thread> threads;
+  for (int t = 0; t < threadCount; ++t)
+    threads.emplace_back([&, t] {
+      layOut(t);
+      for (int i = 0; i < blocksEach; ++i) {
+        const std::size_t size = kSizes[i % 8];
+        auto* block = static_cast<char*>(BlockPool::allocate(size));
+        std::memset(block, 'a' + t, size);
+        taken[static_cast<std::size_t>(t)].push_back(block);
+      }
+    });
+  for (std::thread& thread : threads) thread.join();
+  threads.clear();
+  for (int t = 0; t < threadCount; ++t)
+    threads.emplace_back([&, t] {
+      const int from = (t + 1) % threadCount;
+      for (int i = 0; i < blocksEach; ++i) {
+        char* block = taken[static_cast<std::size_t>(from)][static_cast<std::size_t>(i)];
+        const std::size_t size = kSizes[i % 8];
+        for (std::size_t k = 0; k < size; ++k)
+          if (block[k] != 'a' + from) ++wrong[static_cast<std::size_t>(t)];
+        BlockPool::release(block, size);
+      }
+      layOut(t);
+    });
+  for (std::thread& thread : threads) thread.join();
+  for (int t = 0; t < threadCount; ++t) EXPECT_EQ(wrong[static_cast<std::size_t>(t)], 0) << "thread " << t;
+
+  // The lists of the threads that ended are kept for the next one, not made anew.
+  std::size_t heldAtStart = 0;
+  std::thread([&] { heldAtStart = BlockPool::heapBytes(); }).join();
+  EXPECT_GT(heldAtStart, 0u);
 }
 
 #ifdef ORDA_BLOCK_POOL_POISONS
