@@ -12,8 +12,9 @@
 #include <cstddef>
 
 // True exactly when the most recent appendRow or appendColumn to finish was an appendRow.
-// appendColumn reads it after printing its elements to learn whether they were rows.
-inline bool lastWasRow = false;
+// appendColumn reads it after printing its elements to learn whether they were rows. One per
+// thread, so that threads printing at once do not read each other's.
+inline thread_local bool lastWasRow = false;
 
 template <class T>
 TextBox& appendRow(TextBox& box, const T* elements, std::size_t count);
