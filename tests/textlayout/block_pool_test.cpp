@@ -96,6 +96,7 @@ TEST(BlockPool, ThreadsLayOutAtOnceAndPassBlocksOn) {
     }
   };
   std::vector<std::thread> threads;
+  threads.reserve(threadCount);
   for (int t = 0; t < threadCount; ++t)
     threads.emplace_back([&, t] {
       layOut(t);
