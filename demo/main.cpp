@@ -24,6 +24,7 @@ int main() {
   } catch (const std::ios_base::failure&) {
     return finishOutput(std::cout, std::cerr, RunEnd::writeFailed, errno);
   } catch (const std::bad_alloc&) {
+    // Thrown without asking for memory, e.g. for an array length past what can be allocated.
     return finishOutput(std::cout, std::cerr, RunEnd::outOfMemory);
   }
   return finishOutput(std::cout, std::cerr);

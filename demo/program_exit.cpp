@@ -13,6 +13,7 @@ void report(std::ostream& err, const char* what, int reason) {
   char message[256];
   const int length = std::snprintf(message, sizeof message, "%s: %s%s%s\n", programName, what,
                                    reason != 0 ? ": " : "", reason != 0 ? std::strerror(reason) : "");
+  if (length < 0) return;
   err.write(message, std::min(length, static_cast<int>(sizeof message) - 1));
   err.flush();
 }

@@ -8,9 +8,10 @@
 // hundreds. What a class holds is the most of it alive at once, give or take a page.
 //
 // Each thread has lists of its own, so the common path takes no lock. A block may be given back
-// on another thread than the one it came from: it joins that thread's lists. The lists of a
-// thread that ends are kept for the next thread that starts, so what is held stays bounded by
-// the threads running at once, and no block handed out ever loses its memory.
+// on another thread than the one it came from: it joins that thread's lists, so memory stays
+// with the threads that release it (a thread that only takes blocks while another only gives
+// them back keeps cutting new chunks). The lists of a thread that ends are kept for the next
+// thread that starts, and no block handed out ever loses its memory.
 
 #include <bit>
 #include <cassert>
@@ -73,7 +74,8 @@ public:
   static std::size_t heapBytes() { return ownLists().counts.heapBytes; }
 
   // Returns the pooled memory of every thread's lists to the global heap, provided no block is
-  // in use; otherwise does nothing. The program does this at exit.
+  // in use; otherwise does nothing. Only while no other thread uses the pool: the program does
+  // this at exit.
   static void returnToHeap() noexcept;
 
 private:
