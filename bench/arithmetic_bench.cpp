@@ -48,17 +48,26 @@ void BM_MatrixOfMatricesInverse(benchmark::State& state) {
 }
 BENCHMARK(BM_MatrixOfMatricesInverse)->Unit(benchmark::kMicrosecond);
 
-// a * b + c: two conversions of each operand to long double and two roundings back to decimal,
-// with the values an elimination meets (eighteen digits).
-void BM_BcdMultiplyAdd(benchmark::State& state) {
-  bcd a(2.0L / 3.0L, bcd::fullPrecision);
-  bcd b(-7.0L / 4.0L, bcd::fullPrecision);
-  bcd c(1.0L / 3.0L, bcd::fullPrecision);
-  for (auto _ : state) {
+// Operands of a * b + c with eighteen digits, as an elimination meets them; hide() keeps the
+// compiler from folding them into the loop.
+struct MultiplyAddOperands {
+  bcd a{2.0L / 3.0L, bcd::fullPrecision};
+  bcd b{-7.0L / 4.0L, bcd::fullPrecision};
+  bcd c{1.0L / 3.0L, bcd::fullPrecision};
+  void hide() {
     benchmark::DoNotOptimize(a);
     benchmark::DoNotOptimize(b);
     benchmark::DoNotOptimize(c);
-    const bcd r = a * b + c;
+  }
+};
+
+// a * b + c: two conversions of each operand to long double and two roundings back to decimal,
+// with the values an elimination meets (eighteen digits).
+void BM_BcdMultiplyAdd(benchmark::State& state) {
+  MultiplyAddOperands x;
+  for (auto _ : state) {
+    x.hide();
+    const bcd r = x.a * x.b + x.c;
     benchmark::DoNotOptimize(r);
   }
   state.SetItemsProcessed(state.iterations());
@@ -124,15 +133,11 @@ BENCHMARK(BM_BcdFromBinary<Extended>);
 // a * b + c as bcd's operators compute it, through one path or the other.
 template <class Binary>
 void BM_BcdMultiplyAddThrough(benchmark::State& state) {
-  bcd a(2.0L / 3.0L, bcd::fullPrecision);
-  bcd b(-7.0L / 4.0L, bcd::fullPrecision);
-  bcd c(1.0L / 3.0L, bcd::fullPrecision);
+  MultiplyAddOperands x;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(a);
-    benchmark::DoNotOptimize(b);
-    benchmark::DoNotOptimize(c);
-    const bcd product(toBinary<Binary>(a) * toBinary<Binary>(b), bcd::fullPrecision);
-    const bcd r(toBinary<Binary>(product) + toBinary<Binary>(c), bcd::fullPrecision);
+    x.hide();
+    const bcd product(toBinary<Binary>(x.a) * toBinary<Binary>(x.b), bcd::fullPrecision);
+    const bcd r(toBinary<Binary>(product) + toBinary<Binary>(x.c), bcd::fullPrecision);
     benchmark::DoNotOptimize(r);
   }
   state.SetItemsProcessed(state.iterations());

@@ -33,6 +33,18 @@ Run runWithSeed(PlainUnsigned seed) {
   return {out.str(), notes.str()};
 }
 
+// One of the matrix sections alone, from a seed, with a default-constructed matrix as the
+// entry point gives it.
+template <class SectionMatrix>
+Run runSection(void (*section)(SectionMatrix&, std::ostream&, std::ostream&), PlainUnsigned seed) {
+  seedRandom(seed);
+  SectionMatrix m;
+  std::ostringstream out;
+  std::ostringstream notes;
+  section(m, out, notes);
+  return {out.str(), notes.str()};
+}
+
 std::string demonstration(PlainUnsigned seed) { return runWithSeed(seed).out; }
 
 std::vector<std::string> splitLines(const std::string& text) {
@@ -250,17 +262,13 @@ TEST(Demonstration, TheFractionSectionPrintsItsProductsOfOperandsInDrawingOrder)
       }
     }
 
-    seedRandom(seed);
-    Matrix<F, 3, 5> sectionMatrix;
-    std::ostringstream out;
-    std::ostringstream notes;
-    showVectorMatrixProducts(sectionMatrix, out, notes);
-    EXPECT_EQ(out.str(), "\nVector/matrix multiplication:\n\n" + line(u, "*", w, "=", asFraction(inner)) +
-                             "\n" + line(p, "*", m, "=", rowTimesMatrix) + "\n" +
-                             line(m, "*", w, "=", matrixTimesColumn) + "\n" +
-                             line(m, "*", n, "=", matrixTimesMatrix))
+    const auto run = runSection(showVectorMatrixProducts, seed);
+    EXPECT_EQ(run.out, "\nVector/matrix multiplication:\n\n" + line(u, "*", w, "=", asFraction(inner)) +
+                           "\n" + line(p, "*", m, "=", rowTimesMatrix) + "\n" +
+                           line(m, "*", w, "=", matrixTimesColumn) + "\n" +
+                           line(m, "*", n, "=", matrixTimesMatrix))
         << "seed " << seed;
-    EXPECT_EQ(notes.str(), "") << "seed " << seed;
+    EXPECT_EQ(run.notes, "") << "seed " << seed;
   }
 }
 
@@ -297,15 +305,11 @@ TEST(Demonstration, TheBcdSectionPrintsTheSystemItsSolutionAndTheOnesItGivesBack
     }
     if (!clearlyPrinted) continue;
 
-    seedRandom(seed);
-    Matrix<bcd, 7, 7> sectionMatrix;
-    std::ostringstream out;
-    std::ostringstream notes;
-    showEquationSolution(sectionMatrix, out, notes);
-    EXPECT_EQ(out.str(), "\nWe find a solution of system of equations:\n\n" +
-                             line(m, "*", solution, "=", Ket<bcd, 7>(bcd(1))))
+    const auto run = runSection(showEquationSolution, seed);
+    EXPECT_EQ(run.out, "\nWe find a solution of system of equations:\n\n" +
+                           line(m, "*", solution, "=", Ket<bcd, 7>(bcd(1))))
         << "seed " << seed;
-    EXPECT_EQ(notes.str(), "") << "seed " << seed;
+    EXPECT_EQ(run.notes, "") << "seed " << seed;
     ++checked;
   }
 }
@@ -358,15 +362,11 @@ TEST(Demonstration, TheInverseSectionPrintsTheMatrixItsInverseAndTheIdentity) {
     const ExactMatrix<6>& inverse = *found;
     if (!fitsSmall(inverse, 1000)) continue;
 
-    seedRandom(seed);
-    Matrix<M, 3, 3> sectionMatrix;
-    std::ostringstream out;
-    std::ostringstream notes;
-    showMatrixInverse(sectionMatrix, out, notes);
-    EXPECT_EQ(out.str(), "\nWe find inverted matrix and multiply it by original:\n\n" +
-                             line(m.blocks, "*", asBlocks(inverse), "=", asBlocks(m.whole * inverse)))
+    const auto run = runSection(showMatrixInverse, seed);
+    EXPECT_EQ(run.out, "\nWe find inverted matrix and multiply it by original:\n\n" +
+                           line(m.blocks, "*", asBlocks(inverse), "=", asBlocks(m.whole * inverse)))
         << "seed " << seed;
-    EXPECT_EQ(notes.str(), "") << "seed " << seed;
+    EXPECT_EQ(run.notes, "") << "seed " << seed;
     ++checked;
   }
 }
@@ -406,16 +406,12 @@ TEST(Demonstration, TheInverseSectionMultipliesTheMatrixByItsInverseFromTheLeft)
     const BlockMatrix product = blockProduct(m.blocks, inverse);
     if (printed(product) == printed(blockProduct(inverse, m.blocks))) continue;
 
-    seedRandom(seed);
-    Matrix<M, 3, 3> sectionMatrix;
-    std::ostringstream out;
-    std::ostringstream notes;
-    showMatrixInverse(sectionMatrix, out, notes);
-    EXPECT_EQ(out.str(), "\nWe find inverted matrix and multiply it by original:\n\n" +
-                             line(m.blocks, "*", inverse, "=", product))
+    const auto run = runSection(showMatrixInverse, seed);
+    EXPECT_EQ(run.out, "\nWe find inverted matrix and multiply it by original:\n\n" +
+                           line(m.blocks, "*", inverse, "=", product))
         << "seed " << seed;
-    EXPECT_EQ(notes.str(), std::string(programName) +
-                               ": note: the inverse is not exact: 32-bit fraction arithmetic overflowed\n")
+    EXPECT_EQ(run.notes, std::string(programName) +
+                             ": note: the inverse is not exact: 32-bit fraction arithmetic overflowed\n")
         << "seed " << seed;
     return;
   }
