@@ -13,8 +13,11 @@ using M = Matrix<F, 2, 2>;
 
 namespace {
 // Says that a result just printed is not what its line claims, and why: one line, written with
-// one call so that programs sharing the stream do not interleave inside it.
-void writeNote(std::ostream& err, const char* result, const char* cause) {
+// one call so that programs sharing the stream do not interleave inside it. The printed line is
+// flushed first, so that the note follows it and a failing write of out is out's own: err is
+// tied to out, and a library may swallow the failure of that tied flush inside err's insert.
+void writeNote(std::ostream& out, std::ostream& err, const char* result, const char* cause) {
+  out.flush();
   err << std::string(programName) + ": note: " + result + ": " + cause + "\n";
 }
 
@@ -54,7 +57,7 @@ void showVectorMatrixProducts(Matrix<F, 3, 5>& m, std::ostream& out, std::ostrea
   Ket<Bra<F, 3>, 5> n;
   randomize(n);
   printLine(out, buffer.get(), "", m, "*", n, "=", m * n);
-  if (overflowRaised()) writeNote(err, "the fraction products are not exact", overflowed);
+  if (overflowRaised()) writeNote(out, err, "the fraction products are not exact", overflowed);
 }
 
 void showEquationSolution(Matrix<bcd, 7, 7>& m, std::ostream& out, std::ostream& err) {
@@ -69,7 +72,7 @@ void showEquationSolution(Matrix<bcd, 7, 7>& m, std::ostream& out, std::ostream&
   appendItems(line, v);
   writeLine(out, buffer.get(), line, "");
   if (!equalUpToRounding(v, ones))
-    writeNote(err, "the decimal solution is inaccurate", "m * v differs from the right-hand side");
+    writeNote(out, err, "the decimal solution is inaccurate", "m * v differs from the right-hand side");
 }
 
 void showMatrixInverse(Matrix<M, 3, 3>& m, std::ostream& out, std::ostream& err) {
@@ -93,7 +96,7 @@ void showMatrixInverse(Matrix<M, 3, 3>& m, std::ostream& out, std::ostream& err)
   // even where a wrapped intermediate of the inversion cancelled out. Otherwise, without
   // overflow, exact arithmetic gives the inverse whenever every column found a pivot.
   if (productOverflowed || i != identity) {
-    writeNote(err, "the inverse is not exact",
+    writeNote(out, err, "the inverse is not exact",
               inversionOverflowed || productOverflowed ? overflowed : "no invertible pivot in a column");
   }
 }
