@@ -1,8 +1,8 @@
 // The layout's allocation path: a block from the pool and back, against the general heap and
 // the standard library's pool resource for the same sizes, and the whole life of one leaf.
 
-#include "textlayout/block_pool.h"
-#include "textlayout/text_box.h"
+#include <ordavine/textlayout/block_pool.h>
+#include <ordavine/textlayout/text_box.h>
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <memory_resource>
 #include <new>
+
+using namespace ordavine;
 
 namespace {
 // A box, a list node, a short text copy and a small scratch buffer: the sizes a run asks for.

@@ -1,18 +1,21 @@
 // The arithmetic of the sections: the two eliminations, one decimal multiply-add, a fraction
 // inner product, and the copy-on-write of a matrix.
 
+#include <ordavine/scalar/bcd.h>
+#include <ordavine/scalar/extended.h>
+#include <ordavine/scalar/fraction.h>
+#include <ordavine/scalar/random.h>
+#include <ordavine/vector/arithmetic.h>
+#include <ordavine/vector/linear_system.h>
+#include <ordavine/vector/random_fill.h>
+
 #include "fixed_seed.h"
-#include "scalar/bcd.h"
-#include "scalar/extended.h"
-#include "scalar/fraction.h"
-#include "scalar/random.h"
-#include "vector/arithmetic.h"
-#include "vector/linear_system.h"
-#include "vector/random_fill.h"
 
 #include <benchmark/benchmark.h>
 
 #include <type_traits>
+
+using namespace ordavine;
 
 namespace {
 using F = Fraction<Long>;

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <streambuf>
 
+using namespace ordavine;
+
 class CountingNullBuffer : public std::streambuf {
 public:
   std::int64_t bytes() const { return bytes_; }

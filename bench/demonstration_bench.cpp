@@ -1,12 +1,16 @@
 // The program's whole work, without process start-up: every section, the tensor and the
 // closing note, written to a stream that discards them.
 
+#include <ordavine/scalar/random.h>
+
 #include "counting_null_stream.h"
 #include "demo/demonstration.h"
 #include "fixed_seed.h"
-#include "scalar/random.h"
 
 #include <benchmark/benchmark.h>
+
+using namespace ordavine;
+using namespace ordavine::demo;
 
 namespace {
 void BM_Demonstration(benchmark::State& state) {

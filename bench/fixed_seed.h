@@ -2,6 +2,8 @@
 // Every benchmark draws its random operands from this seed, so that each run measures the same
 // values and the same amount of work.
 
-#include "scalar/platform.h"
+#include <cstdint>
 
-inline constexpr PlainUnsigned fixedSeed = 1;
+using namespace ordavine;
+
+inline constexpr std::uint32_t fixedSeed = 1;

@@ -1,15 +1,16 @@
 // Building and rendering text layouts: the Kronecker tensor of the demonstration, its rendering
 // as a function of rank, and the widest line of the sections.
 
+#include <ordavine/scalar/random.h>
+#include <ordavine/textlayout/text_box.h>
+#include <ordavine/vector/arithmetic.h>
+#include <ordavine/vector/linear_system.h>
+#include <ordavine/vector/print.h>
+#include <ordavine/vector/random_fill.h>
+#include <ordavine/vector/tensor.h>
+
 #include "demo/line_output.h"
 #include "fixed_seed.h"
-#include "scalar/random.h"
-#include "textlayout/text_box.h"
-#include "vector/arithmetic.h"
-#include "vector/linear_system.h"
-#include "vector/print.h"
-#include "vector/random_fill.h"
-#include "vector/tensor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+using namespace ordavine;
+using namespace ordavine::demo;
 
 namespace {
 using F = Fraction<Long>;

@@ -1,20 +1,18 @@
-# The installed CMake package: the headers of the templates below include/ordavine, the
-# libraries compiled with the 32-bit platform rules, and a configuration under
+# The installed CMake package: the headers below include/ordavine, the libraries with both
+# sets of platform rules, and a configuration under
 # lib/cmake/ordavine, so that another project writes
 #   find_package(ordavine 1.0 CONFIG REQUIRED)
-#   target_link_libraries(app PRIVATE ordavine::templates)
+#   target_link_libraries(app PRIVATE ordavine::templates)     # ordawin's 32-bit rules
+# or ordavine::templates16 for ordavine's 16-bit ones.
 include(CMakePackageConfigHelpers)
 
 set(ORDA_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/ordavine)
 
-foreach(folder textlayout scalar vector)
-  install(DIRECTORY ${PROJECT_SOURCE_DIR}/${folder} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ordavine
-          FILES_MATCHING PATTERN "*.h")
-endforeach()
-install(FILES ${PROJECT_SOURCE_DIR}/include/ordavine/templates.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ordavine)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/ordavine DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
-install(TARGETS ordavine_templates ordawin_scalar orda_textlayout EXPORT ordavineTargets
-        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(TARGETS ordavine_templates ordavine_templates16 ordavine_scalar ordavine_textlayout ordavine_rules32
+                ordavine_rules16
+        EXPORT ordavineTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(EXPORT ordavineTargets NAMESPACE ordavine:: DESTINATION ${ORDA_PACKAGE_DIR})
 
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/ordavineConfig.cmake.in

@@ -1,12 +1,14 @@
 #include "demo/demonstration.h"
 
+#include <ordavine/vector/tensor.h>
+
 #include "demo/line_output.h"
 #include "demo/sections.h"
-#include "scalar/platform.h"
-#include "vector/tensor.h"
 
 #include <cstring>
 #include <string>
+
+namespace ordavine::demo {
 
 namespace {
 // A rule of "=" exactly as long as the title it underlines.
@@ -64,3 +66,5 @@ void runDemonstration(std::ostream& out, std::ostream& err) {
   out << "\n";
   showKroneckerTensor(out);
 }
+
+}  // namespace ordavine::demo

@@ -6,4 +6,8 @@
 
 #include <ostream>
 
+namespace ordavine::demo {
+
 void runDemonstration(std::ostream& out, std::ostream& err);
+
+}  // namespace ordavine::demo

@@ -2,11 +2,13 @@
 // How a section prints: it appends the items of a line to one horizontal line box, renders the
 // box into its output buffer and writes the buffer, then a separator.
 
-#include "textlayout/text_box.h"
-#include "vector/print.h"
+#include <ordavine/textlayout/text_box.h>
+#include <ordavine/vector/print.h>
 
 #include <memory>
 #include <ostream>
+
+namespace ordavine::demo {
 
 // Capacity of every section's output buffer.
 inline constexpr unsigned outputBufferSize = 50000;
@@ -44,3 +46,5 @@ void printLine(std::ostream& out, char* buffer, const char* separator, const Ite
   TextBox line;
   writeLine(out, buffer, appendItems(line, items...), separator);
 }
+
+}  // namespace ordavine::demo

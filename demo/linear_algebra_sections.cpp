@@ -1,12 +1,15 @@
+#include <ordavine/scalar/wrapping.h>
+#include <ordavine/vector/arithmetic.h>
+#include <ordavine/vector/linear_system.h>
+#include <ordavine/vector/random_fill.h>
+
 #include "demo/line_output.h"
 #include "demo/sections.h"
-#include "scalar/wrapping.h"
-#include "vector/arithmetic.h"
-#include "vector/linear_system.h"
-#include "vector/random_fill.h"
 
 #include <cmath>
 #include <string>
+
+namespace ordavine::demo {
 
 using F = Fraction<Long>;
 using M = Matrix<F, 2, 2>;
@@ -18,7 +21,7 @@ namespace {
 // tied to out, and a library may swallow the failure of that tied flush inside err's insert.
 void writeNote(std::ostream& out, std::ostream& err, const char* result, const char* cause) {
   out.flush();
-  err << std::string(programName) + ": note: " + result + ": " + cause + "\n";
+  err << std::string(platformRules.programName) + ": note: " + result + ": " + cause + "\n";
 }
 
 constexpr const char* overflowed = "32-bit fraction arithmetic overflowed";
@@ -100,3 +103,5 @@ void showMatrixInverse(Matrix<M, 3, 3>& m, std::ostream& out, std::ostream& err)
               inversionOverflowed || productOverflowed ? overflowed : "no invertible pivot in a column");
   }
 }
+
+}  // namespace ordavine::demo

@@ -1,11 +1,15 @@
+#include <ordavine/scalar/random.h>
+
 #include "demo/demonstration.h"
 #include "demo/program_exit.h"
-#include "scalar/random.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <iostream>
 #include <new>
+
+using namespace ordavine;
+using namespace ordavine::demo;
 
 namespace {
 // Memory that runs out ends the run here, without throwing: an exception needs memory too, and

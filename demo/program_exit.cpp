@@ -1,17 +1,19 @@
 #include "demo/program_exit.h"
 
-#include "scalar/platform.h"
+#include <ordavine/platform.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+namespace ordavine::demo {
+
 namespace {
 // One call, and no heap: memory may be what ran out.
 void report(std::ostream& err, const char* what, int reason) {
   char message[256];
-  const int length = std::snprintf(message, sizeof message, "%s: %s%s%s\n", programName, what,
+  const int length = std::snprintf(message, sizeof message, "%s: %s%s%s\n", platformRules.programName, what,
                                    reason != 0 ? ": " : "", reason != 0 ? std::strerror(reason) : "");
   if (length < 0) return;
   err.write(message, std::min(length, static_cast<int>(sizeof message) - 1));
@@ -30,3 +32,5 @@ int finishOutput(std::ostream& out, std::ostream& err, RunEnd end, int writeErro
   if (!out) report(err, "cannot write standard output", writeError);
   return end == RunEnd::completed && out ? 0 : 1;
 }
+
+}  // namespace ordavine::demo

@@ -3,6 +3,8 @@
 
 #include <ostream>
 
+namespace ordavine::demo {
+
 enum class RunEnd { completed, outOfMemory, writeFailed };
 
 // Ends a run that wrote to out and returns the exit status: 0 when the run completed and all of
@@ -12,3 +14,5 @@ enum class RunEnd { completed, outOfMemory, writeFailed };
 // Each message is written with one call, so that programs sharing err do not interleave inside
 // it.
 int finishOutput(std::ostream& out, std::ostream& err, RunEnd end = RunEnd::completed, int writeError = 0);
+
+}  // namespace ordavine::demo

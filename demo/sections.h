@@ -6,12 +6,13 @@
 // overflowed, an inverse that is not one, an inaccurate decimal solution), they say so in one
 // note line on err.
 
-#include "scalar/bcd.h"
-#include "scalar/fraction.h"
-#include "scalar/platform.h"
-#include "vector/vector.h"
+#include <ordavine/scalar/bcd.h>
+#include <ordavine/scalar/fraction.h>
+#include <ordavine/vector/vector.h>
 
 #include <ostream>
+
+namespace ordavine::demo {
 
 // Sums, differences, negation and both scalar multiples of rows of doubles.
 void showBraArithmetic(std::ostream& out);
@@ -23,3 +24,5 @@ void showVectorMatrixProducts(Matrix<Fraction<Long>, 3, 5>& m, std::ostream& out
 void showEquationSolution(Matrix<bcd, 7, 7>& m, std::ostream& out, std::ostream& err);
 // Inverts a matrix of 2 x 2 fraction matrices and multiplies the inverse back.
 void showMatrixInverse(Matrix<Matrix<Fraction<Long>, 2, 2>, 3, 3>& m, std::ostream& out, std::ostream& err);
+
+}  // namespace ordavine::demo

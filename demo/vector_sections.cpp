@@ -1,8 +1,11 @@
+#include <ordavine/scalar/complex.h>
+#include <ordavine/vector/arithmetic.h>
+#include <ordavine/vector/random_fill.h>
+
 #include "demo/line_output.h"
 #include "demo/sections.h"
-#include "scalar/complex.h"
-#include "vector/arithmetic.h"
-#include "vector/random_fill.h"
+
+namespace ordavine::demo {
 
 void showBraArithmetic(std::ostream& out) {
   const auto buffer = makeOutputBuffer();
@@ -44,3 +47,5 @@ void showKetArithmetic(std::ostream& out) {
   }
   buffer.reset();  // the buffer goes before the operands
 }
+
+}  // namespace ordavine::demo

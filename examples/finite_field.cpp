@@ -6,6 +6,8 @@
 #include <iostream>
 #include <string>
 
+using namespace ordavine;
+
 // An integer modulo the prime P. Every non-zero value has an inverse, so elimination is exact.
 template <int P>
 class Modular {

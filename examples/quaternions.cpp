@@ -7,6 +7,8 @@
 #include <iostream>
 #include <string>
 
+using namespace ordavine;
+
 using Rational = Fraction<long long>;
 
 // w + x i + y j + z k, where i j = k but j i = -k.

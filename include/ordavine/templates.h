@@ -2,16 +2,17 @@
 // The Vector templates for programs of their own: Bra, Ket, Matrix and Tensor over any element
 // type that offers the operations of vector/element.h; the scalars Fraction, bcd and complex;
 // exact elimination (b / a); and the printed 2-D form of every value, as a TextBox layout
-// (appendValue) or as a string (toText). Compiled with the 32-bit platform rules.
+// (appendValue) or as a string (toText). Everything is in namespace ordavine. Link
+// ordavine::templates for the 32-bit platform rules (ordavine::templates16 for the 16-bit ones).
 
-#include "scalar/bcd.h"
-#include "scalar/complex.h"
-#include "scalar/fraction.h"
-#include "scalar/scalar_text.h"
-#include "vector/arithmetic.h"
-#include "vector/element.h"
-#include "vector/linear_system.h"
-#include "vector/print.h"
-#include "vector/tensor.h"
-#include "vector/to_text.h"
-#include "vector/vector.h"
+#include <ordavine/scalar/bcd.h>
+#include <ordavine/scalar/complex.h>
+#include <ordavine/scalar/fraction.h>
+#include <ordavine/scalar/scalar_text.h>
+#include <ordavine/vector/arithmetic.h>
+#include <ordavine/vector/element.h>
+#include <ordavine/vector/linear_system.h>
+#include <ordavine/vector/print.h>
+#include <ordavine/vector/tensor.h>
+#include <ordavine/vector/to_text.h>
+#include <ordavine/vector/vector.h>

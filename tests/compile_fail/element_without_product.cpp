@@ -13,4 +13,4 @@ struct Number {
   friend bool operator==(Number, Number);
 };
 
-Bra<Number, 2> twice(const Bra<Number, 2>& row) { return row + row; }
+ordavine::Bra<Number, 2> twice(const ordavine::Bra<Number, 2>& row) { return row + row; }

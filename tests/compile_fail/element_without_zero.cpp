@@ -10,4 +10,4 @@ struct Number {
 #endif
 };
 
-Matrix<Number, 2, 2> diagonal(const Number& v) { return Matrix<Number, 2, 2>(v); }
+ordavine::Matrix<Number, 2, 2> diagonal(const Number& v) { return ordavine::Matrix<Number, 2, 2>(v); }

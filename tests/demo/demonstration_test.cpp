@@ -1,16 +1,18 @@
+#include <ordavine/scalar/complex.h>
+#include <ordavine/scalar/random.h>
+#include <ordavine/vector/arithmetic.h>
+#include <ordavine/vector/linear_system.h>
+#include <ordavine/vector/random_fill.h>
+
 #include "demo/demonstration.h"
 #include "demo/line_output.h"
 #include "demo/sections.h"
-#include "scalar/complex.h"
-#include "scalar/random.h"
 #include "support/exact.h"
+#include "support/flavour.h"
 #include "support/hand_draws.h"
 #include "support/hand_filled.h"
 #include "support/printed.h"
 #include "support/render.h"
-#include "vector/arithmetic.h"
-#include "vector/linear_system.h"
-#include "vector/random_fill.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +21,16 @@
 #include <string>
 #include <vector>
 
+using namespace ordavine;
+using namespace ordavine::demo;
+
 namespace {
 // What a whole run writes: standard output, and the notes on standard error.
 struct Run {
   std::string out, notes;
 };
 
-Run runWithSeed(PlainUnsigned seed) {
+Run runWithSeed(std::uint32_t seed) {
   seedRandom(seed);
   std::ostringstream out;
   std::ostringstream notes;
@@ -36,7 +41,7 @@ Run runWithSeed(PlainUnsigned seed) {
 // One of the matrix sections alone, from a seed, with a default-constructed matrix as the
 // entry point gives it.
 template <class SectionMatrix>
-Run runSection(void (*section)(SectionMatrix&, std::ostream&, std::ostream&), PlainUnsigned seed) {
+Run runSection(void (*section)(SectionMatrix&, std::ostream&, std::ostream&), std::uint32_t seed) {
   seedRandom(seed);
   SectionMatrix m;
   std::ostringstream out;
@@ -45,7 +50,7 @@ Run runSection(void (*section)(SectionMatrix&, std::ostream&, std::ostream&), Pl
   return {out.str(), notes.str()};
 }
 
-std::string demonstration(PlainUnsigned seed) { return runWithSeed(seed).out; }
+std::string demonstration(std::uint32_t seed) { return runWithSeed(seed).out; }
 
 std::vector<std::string> splitLines(const std::string& text) {
   std::vector<std::string> result;
@@ -175,7 +180,7 @@ std::string line(const Items&... items) {
 // The first two sections, rebuilt here from the same draws: the operands are drawn a, b, then
 // the scalar, and every equation shows the same operands.
 TEST(Demonstration, TheVectorSectionsPrintTheirOperandsAndResults) {
-  for (PlainUnsigned seed : {3u, 99u, 4242u}) {
+  for (std::uint32_t seed : {3u, 99u, 4242u}) {
     seedRandom(seed);
     std::ostringstream rows;
     showBraArithmetic(rows);
@@ -233,7 +238,7 @@ Exact at(const Ket<Bra<F, C>, R>& m, int i, int j) {
 
 // m first, then p, u and w, and n after the third line.
 TEST(Demonstration, TheFractionSectionPrintsItsProductsOfOperandsInDrawingOrder) {
-  for (PlainUnsigned seed : {3u, 99u, 4242u}) {
+  for (std::uint32_t seed : {3u, 99u, 4242u}) {
     seedRandom(seed);
     const auto m = drawnFractions<Matrix<F, 3, 5>>();
     const auto p = drawnFractions<Bra<F, 3>>();
@@ -276,7 +281,7 @@ TEST(Demonstration, TheFractionSectionPrintsItsProductsOfOperandsInDrawingOrder)
 // non-zero) and whose solution prints the same a little either side of its exact value.
 TEST(Demonstration, TheBcdSectionPrintsTheSystemItsSolutionAndTheOnesItGivesBack) {
   int checked = 0;
-  for (PlainUnsigned seed = 1; checked < 5; ++seed) {
+  for (std::uint32_t seed = 1; checked < 5; ++seed) {
     seedRandom(seed);
     Matrix<bcd, 7, 7> m;
     ExactMatrix<7> a;
@@ -353,7 +358,7 @@ bool fitsSmall(const ExactMatrix<6>& a, std::int64_t bound) {
 // inverse has small entries: the section's 32-bit fractions then give the exact inverse.
 TEST(Demonstration, TheInverseSectionPrintsTheMatrixItsInverseAndTheIdentity) {
   int checked = 0;
-  for (PlainUnsigned seed = 1; checked < 5; ++seed) {
+  for (std::uint32_t seed = 1; checked < 5; ++seed) {
     seedRandom(seed);
     const DrawnBlocks m = drawBlocks();
     if (!leadingPartsInvertible(m.whole, std::to_array<std::size_t>({2, 4, 6}))) continue;
@@ -397,7 +402,7 @@ BlockMatrix blockProduct(const BlockMatrix& a, const BlockMatrix& b) {
 // Where the elimination's 32-bit fractions wrap, the inverse is not exact, and then m times it
 // and it times m differ: the line shows m times it.
 TEST(Demonstration, TheInverseSectionMultipliesTheMatrixByItsInverseFromTheLeft) {
-  for (PlainUnsigned seed = 1;; ++seed) {
+  for (std::uint32_t seed = 1;; ++seed) {
     ASSERT_LT(seed, 5000u) << "no seed wraps its inverse";
     seedRandom(seed);
     const DrawnBlocks m = drawBlocks();
@@ -410,7 +415,7 @@ TEST(Demonstration, TheInverseSectionMultipliesTheMatrixByItsInverseFromTheLeft)
     EXPECT_EQ(run.out, "\nWe find inverted matrix and multiply it by original:\n\n" +
                            line(m.blocks, "*", inverse, "=", product))
         << "seed " << seed;
-    EXPECT_EQ(run.notes, std::string(programName) +
+    EXPECT_EQ(run.notes, std::string(flavourName) +
                              ": note: the inverse is not exact: 32-bit fraction arithmetic overflowed\n")
         << "seed " << seed;
     return;
@@ -451,7 +456,7 @@ TEST(Demonstration, SectionsTakeTheirDraws) {
 // Negating a zero prints -0; where x is zero, a * x prints -0 at the negative elements of a.
 TEST(Demonstration, NegativeZeroShowsItsSign) {
   bool sawNegativeZero = false;
-  for (PlainUnsigned seed = 1; seed < 200 && !sawNegativeZero; ++seed) {
+  for (std::uint32_t seed = 1; seed < 200 && !sawNegativeZero; ++seed) {
     seedRandom(seed);
     std::ostringstream out;
     showBraArithmetic(out);
@@ -463,7 +468,7 @@ TEST(Demonstration, NegativeZeroShowsItsSign) {
 }  // namespace
 
 namespace {
-std::string note(const char* what) { return std::string(programName) + ": note: " + what + "\n"; }
+std::string note(const char* what) { return std::string(flavourName) + ": note: " + what + "\n"; }
 
 const char* const inaccurate = "the decimal solution is inaccurate: m * v differs from the right-hand side";
 const char* const overflowed = "the inverse is not exact: 32-bit fraction arithmetic overflowed";
@@ -472,7 +477,7 @@ const char* const withoutPivot = "the inverse is not exact: no invertible pivot 
 // Seeds known to print a wrong result, with the notes they get, and seeds whose results are
 // right, which write nothing. The draws differ between the programs, and so do the seeds.
 struct NotedRun {
-  PlainUnsigned seed;
+  std::uint32_t seed;
   std::string notes;
 };
 
@@ -481,19 +486,19 @@ void expectNotes(const std::vector<NotedRun>& runs) {
 }
 
 TEST(Demonstration, AWrongInverseIsNoted) {
-  expectNotes(sixteenBitPlatform ? std::vector<NotedRun>{{1, ""},
-                                                         {269, ""},  // a wrapped step cancelled out
-                                                         {31, note(overflowed)},
-                                                         {2474, note(withoutPivot)}}
-                                 : std::vector<NotedRun>{{1, ""},
-                                                         {0, ""},  // a wrapped step cancelled out
-                                                         {13, note(overflowed)},
-                                                         {285, note(withoutPivot)}});
+  expectNotes(sixteenBitFlavour ? std::vector<NotedRun>{{1, ""},
+                                                        {269, ""},  // a wrapped step cancelled out
+                                                        {31, note(overflowed)},
+                                                        {2474, note(withoutPivot)}}
+                                : std::vector<NotedRun>{{1, ""},
+                                                        {0, ""},  // a wrapped step cancelled out
+                                                        {13, note(overflowed)},
+                                                        {285, note(withoutPivot)}});
 }
 
 // Systems whose elimination divides by a pivot that is zero but for rounding.
 TEST(Demonstration, AnInaccurateDecimalSolutionIsNoted) {
-  expectNotes(sixteenBitPlatform
+  expectNotes(sixteenBitFlavour
                   ? std::vector<NotedRun>{{86, note(inaccurate)}, {7117, note(inaccurate) + note(overflowed)}}
                   : std::vector<NotedRun>{{16, note(inaccurate)}});
 }

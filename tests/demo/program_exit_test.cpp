@@ -1,8 +1,8 @@
-#include "demo/program_exit.h"
+#include <ordavine/scalar/random.h>
 
 #include "demo/demonstration.h"
-#include "scalar/platform.h"
-#include "scalar/random.h"
+#include "demo/program_exit.h"
+#include "support/flavour.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,9 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+
+using namespace ordavine;
+using namespace ordavine::demo;
 
 namespace {
 // An output device behind a buffer: bytes reach `written` when the stream is flushed, unless
@@ -35,7 +38,7 @@ private:
   char buffer_[64];
 };
 
-std::string line(const char* text) { return std::string(programName) + ": " + text + "\n"; }
+std::string line(const char* text) { return std::string(flavourName) + ": " + text + "\n"; }
 std::string cannotWrite(int reason) {
   return line((std::string("cannot write standard output: ") + std::strerror(reason)).c_str());
 }

@@ -1,13 +1,14 @@
 // Many seeds through the demonstration and through its two eliminations, checked through the
 // library's own operations.
 
+#include <ordavine/scalar/random.h>
+#include <ordavine/scalar/scalar_text.h>
+#include <ordavine/vector/linear_system.h>
+#include <ordavine/vector/random_fill.h>
+
 #include "demo/demonstration.h"
-#include "scalar/random.h"
-#include "scalar/scalar_text.h"
 #include "support/printed.h"
 #include "support/values.h"
-#include "vector/linear_system.h"
-#include "vector/random_fill.h"
 
 #include <gtest/gtest.h>
 
@@ -17,18 +18,21 @@
 #include <string>
 #include <utility>
 
+using namespace ordavine;
+using namespace ordavine::demo;
+
 namespace {
 using F = Fraction<Long>;
 using M = Matrix<F, 2, 2>;
-constexpr PlainUnsigned seeds = 500;
+constexpr std::uint32_t seeds = 500;
 
 // The seeds in blocks, one test each, so that slow runs (memcheck) spread over the cores.
-constexpr PlainUnsigned seedsPerBlock = 25;
+constexpr std::uint32_t seedsPerBlock = 25;
 static_assert(seeds % seedsPerBlock == 0);
-class SeedBlock : public testing::TestWithParam<PlainUnsigned> {};
+class SeedBlock : public testing::TestWithParam<std::uint32_t> {};
 
 TEST_P(SeedBlock, TheDemonstrationCompletesForEverySeed) {
-  for (PlainUnsigned seed = GetParam(); seed < GetParam() + seedsPerBlock; ++seed) {
+  for (std::uint32_t seed = GetParam(); seed < GetParam() + seedsPerBlock; ++seed) {
     seedRandom(seed);
     std::ostringstream out;
     std::ostringstream notes;
@@ -37,7 +41,7 @@ TEST_P(SeedBlock, TheDemonstrationCompletesForEverySeed) {
     ASSERT_TRUE(text.ends_with("       ordavine >ordavine.txt\n")) << "seed " << seed;
   }
 }
-INSTANTIATE_TEST_SUITE_P(SeedSweep, SeedBlock, testing::Range(PlainUnsigned{0}, seeds, seedsPerBlock),
+INSTANTIATE_TEST_SUITE_P(SeedSweep, SeedBlock, testing::Range(std::uint32_t{0}, seeds, seedsPerBlock),
                          [](const auto& block) { return "From" + std::to_string(block.param); });
 
 using G = Fraction<std::int64_t>;
@@ -94,10 +98,10 @@ bool sameValues(const Ket<Bra<Matrix<Fraction<T>, 2, 2>, 3>, 3>& a, const Matrix
 TEST(SeedSweep, MatricesOfMatricesInvertExactlyWhenEveryColumnHasAnInvertiblePivot) {
   const Ket<Bra<M, 3>, 3> identity{M(F(1))};
   const Ket<Bra<WideM, 3>, 3> wideIdentity{WideM(G(1))};
-  PlainUnsigned notExact = 0;
-  PlainUnsigned withoutPivot = 0;
-  PlainUnsigned overflowed = 0;
-  for (PlainUnsigned seed = 0; seed < seeds; ++seed) {
+  std::uint32_t notExact = 0;
+  std::uint32_t withoutPivot = 0;
+  std::uint32_t overflowed = 0;
+  for (std::uint32_t seed = 0; seed < seeds; ++seed) {
     seedRandom(seed);
     Matrix<M, 3, 3> m;
     randomize(m);
@@ -152,8 +156,8 @@ bool printsOnes(const Ket<bcd, 7>& v) {
 // zero; those are counted.
 TEST(SeedSweep, BcdSolutionsMultiplyBackToOnes) {
   const Ket<bcd, 7> ones(bcd(1));
-  PlainUnsigned residuePivots = 0;
-  for (PlainUnsigned seed = 0; seed < seeds; ++seed) {
+  std::uint32_t residuePivots = 0;
+  for (std::uint32_t seed = 0; seed < seeds; ++seed) {
     seedRandom(seed);
     Matrix<bcd, 7, 7> m;
     randomize(m);

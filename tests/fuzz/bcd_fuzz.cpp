@@ -8,9 +8,10 @@
 // - the four operations give the rounding of the long double result, and bcd(int) is exact;
 // - Extended's software arithmetic gives the host's x87 results bit for bit, NaNs included.
 
+#include <ordavine/scalar/bcd.h>
+#include <ordavine/scalar/extended.h>
+
 #include "fuzz_input.h"
-#include "scalar/bcd.h"
-#include "scalar/extended.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,8 @@
 #include <limits>
 #include <string>
 #include <vector>
+
+using namespace ordavine;
 
 namespace {
 

@@ -5,9 +5,11 @@
 // and must never trap; a fraction constructed from values other than the most negative one must
 // be normalised.
 
+#include <ordavine/scalar/fraction.h>
+
 #include "fuzz_input.h"
-#include "scalar/fraction.h"
-#include "scalar/platform.h"
+
+#include <cstdint>
 
 #include <algorithm>
 #include <cstddef>
@@ -16,6 +18,8 @@
 #include <iterator>
 #include <limits>
 #include <numeric>
+
+using namespace ordavine;
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+using namespace ordavine;
+
 class FuzzInput {
 public:
   FuzzInput(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}

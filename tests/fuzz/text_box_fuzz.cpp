@@ -5,9 +5,10 @@
 //
 // The input drives a stack machine: each byte is an operation on a stack of finished boxes.
 
+#include <ordavine/textlayout/brackets.h>
+#include <ordavine/textlayout/text_box.h>
+
 #include "fuzz_input.h"
-#include "textlayout/brackets.h"
-#include "textlayout/text_box.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -17,6 +18,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+using namespace ordavine;
 
 namespace {
 

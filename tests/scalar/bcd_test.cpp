@@ -1,6 +1,5 @@
-#include "scalar/bcd.h"
-
-#include "scalar/extended.h"
+#include <ordavine/scalar/bcd.h>
+#include <ordavine/scalar/extended.h>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +13,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+using namespace ordavine;
 
 namespace {
 

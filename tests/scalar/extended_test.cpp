@@ -1,4 +1,4 @@
-#include "scalar/extended.h"
+#include <ordavine/scalar/extended.h>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+using namespace ordavine;
 
 namespace {
 

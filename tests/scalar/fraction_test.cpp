@@ -1,10 +1,13 @@
-#include "scalar/fraction.h"
-#include "scalar/platform.h"
+#include <ordavine/scalar/fraction.h>
+
+#include <cstdint>
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdint>
+
+using namespace ordavine;
 
 namespace {
 using F = Fraction<Long>;

@@ -1,4 +1,6 @@
-#include "scalar/random.h"
+#include <ordavine/scalar/random.h>
+
+#include "support/flavour.h"
 #include "support/hand_draws.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,8 @@
 #include <set>
 #include <utility>
 #include <vector>
+
+using namespace ordavine;
 
 namespace {
 class RandomTest : public ::testing::Test {
@@ -75,10 +79,10 @@ TEST_F(RandomTest, ComplexDrawsItsImaginaryPartFirst) {
 // A bcd is drawn exactly as a double is, but held to full decimal precision.
 TEST_F(RandomTest, BcdDrawsTheSameQuotientsAsDouble) {
   for (int i = 0; i < 200; ++i) {
-    seedRandom(static_cast<PlainUnsigned>(i));
+    seedRandom(static_cast<std::uint32_t>(i));
     double d;
     randomize(d);
-    seedRandom(static_cast<PlainUnsigned>(i));
+    seedRandom(static_cast<std::uint32_t>(i));
     bcd b;
     randomize(b);
     EXPECT_EQ(static_cast<double>(b.toLongDouble()), d);
@@ -90,7 +94,7 @@ TEST_F(RandomTest, BcdDrawsTheSameQuotientsAsDouble) {
 // digits when it goes through double).
 TEST_F(RandomTest, EveryMakerGivesTheValueOfItsDrawsInOrder) {
   const auto expectMakerMatches = [](auto byHand, auto sameValue) {
-    for (PlainUnsigned seed = 0; seed < 200; ++seed) {
+    for (std::uint32_t seed = 0; seed < 200; ++seed) {
       seedRandom(seed);
       const auto expected = byHand();
       const auto draws = drawsSinceSeed();
@@ -114,7 +118,7 @@ TEST_F(RandomTest, EveryMakerGivesTheValueOfItsDrawsInOrder) {
 // One draw r reduced to 0 .. n-1: ordawin draws 31 bits and takes r mod n; ordavine draws 15
 // bits and takes floor(r * n / 32768). The largest range hands out the draw itself (for
 // ordawin r mod 2^31 - 1, which is r but for the one largest draw).
-#if ORDA_PLATFORM_BITS == 16
+#if ORDA_TEST_SIXTEEN_BIT
 constexpr int drawBits = 15;
 constexpr int wholeDraw = 32768;
 int reduced(long long r, int n) { return static_cast<int>(r * n / 32768); }
@@ -150,7 +154,7 @@ TEST(RandomSeed, TheSeedOfATimeIsItsLowBits) {
       {0x7FFFFFFF, 0x7FFFFFFF, 0xFFFF},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(seedFromTime(c.time), ORDA_PLATFORM_BITS == 16 ? c.ordavine : c.ordawin) << c.time;
+    EXPECT_EQ(seedFromTime(c.time), ORDA_TEST_SIXTEEN_BIT ? c.ordavine : c.ordawin) << c.time;
 }
 
 // Seeding from the clock is seeding with seedFromTime of the current time.

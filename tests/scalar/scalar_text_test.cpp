@@ -1,4 +1,5 @@
-#include "scalar/scalar_text.h"
+#include <ordavine/scalar/scalar_text.h>
+
 #include "support/printed.h"
 #include "support/render.h"
 
@@ -13,6 +14,8 @@
 #include <string>
 #include <type_traits>
 #include <vector>
+
+using namespace ordavine;
 
 namespace {
 // wchar_t, which std::to_chars does not take, wherever it is a signed type: not on aarch64 Linux.

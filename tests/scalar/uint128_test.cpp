@@ -1,9 +1,11 @@
-#include "scalar/uint128.h"
+#include <ordavine/scalar/uint128.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <random>
+
+using namespace ordavine;
 
 namespace {
 

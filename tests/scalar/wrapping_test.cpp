@@ -1,10 +1,12 @@
-#include "scalar/wrapping.h"
-#include "scalar/fraction.h"
+#include <ordavine/scalar/fraction.h>
+#include <ordavine/scalar/wrapping.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
+
+using namespace ordavine;
 
 namespace {
 template <class T>

@@ -3,7 +3,7 @@
 // twice).
 #include "support/allocation_counter.h"
 
-#include "textlayout/block_pool.h"
+#include <ordavine/textlayout/block_pool.h>
 
 #include <cstdlib>
 #include <new>
@@ -24,6 +24,8 @@ void release(void* p) {
   std::free(p);
 }
 }  // namespace
+
+using ordavine::BlockPool;
 
 std::size_t allocationsSoFar() { return allocations + BlockPool::allocations(); }
 std::size_t releasesSoFar() { return releases + BlockPool::releases(); }

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <utility>
 
+using namespace ordavine;
+
 __extension__ typedef __int128 Wide;
 
 // Always in lowest terms with a positive denominator; a result that does not fit 64 bits

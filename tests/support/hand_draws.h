@@ -3,16 +3,19 @@
 // makers take their draws and computed without them. A test seeds, draws by hand, seeds again
 // and compares what the makers (or a whole section) made.
 
-#include "scalar/bcd.h"
-#include "scalar/complex.h"
-#include "scalar/extended.h"
-#include "scalar/fraction.h"
-#include "scalar/platform.h"
-#include "scalar/random.h"
+#include <ordavine/scalar/bcd.h>
+#include <ordavine/scalar/complex.h>
+#include <ordavine/scalar/extended.h>
+#include <ordavine/scalar/fraction.h>
+#include <ordavine/scalar/random.h>
+
+#include <cstdint>
 
 #include <cstdint>
 #include <cstdlib>
 #include <numeric>
+
+using namespace ordavine;
 
 // An integer from -4 to 4 over one from 1 to 4: the numerator is drawn first.
 struct DrawnQuotient {

@@ -2,8 +2,11 @@
 // Vector kinds of fractions filled by hand: each fraction drawn through randomInt (see
 // hand_draws.h), index 0 first at every level, depth first, as random filling must draw them.
 
+#include <ordavine/vector/vector.h>
+
 #include "support/hand_draws.h"
-#include "vector/vector.h"
+
+using namespace ordavine;
 
 template <class V>
 void drawFractionsInto(V& v) {

@@ -1,7 +1,7 @@
 #pragma once
 // Renders a box to a string, for comparing layouts with the expected lines.
 
-#include "textlayout/text_box.h"
+#include <ordavine/textlayout/text_box.h>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include <initializer_list>
 #include <string>
 #include <vector>
+
+using namespace ordavine;
 
 // Renders into a buffer of exactly the needed size and checks that the result counts the
 // characters before the NUL.

@@ -1,11 +1,14 @@
 #pragma once
 // Vectors and matrices written out element by element, for tests.
 
-#include "scalar/fraction.h"
-#include "scalar/platform.h"
-#include "vector/vector.h"
+#include <ordavine/scalar/fraction.h>
+#include <ordavine/vector/vector.h>
+
+#include <cstdint>
 
 #include <initializer_list>
+
+using namespace ordavine;
 
 // A Bra or Ket holding values, index 0 first.
 template <class V>
@@ -35,4 +38,12 @@ inline Fraction<Long> determinant(const Matrix<Fraction<Long>, 2, 2>& m) {
   const Fraction<Long>* r0 = m.read()[0].read();
   const Fraction<Long>* r1 = m.read()[1].read();
   return r0[0] * r1[1] - r0[1] * r1[0];
+}
+
+inline Fraction<Long> determinant(const Matrix<Fraction<Long>, 3, 3>& a) {
+  const Fraction<Long>* r0 = a.read()[0].read();
+  const Fraction<Long>* r1 = a.read()[1].read();
+  const Fraction<Long>* r2 = a.read()[2].read();
+  return r0[0] * (r1[1] * r2[2] - r1[2] * r2[1]) - r0[1] * (r1[0] * r2[2] - r1[2] * r2[0]) +
+         r0[2] * (r1[0] * r2[1] - r1[1] * r2[0]);
 }

@@ -1,5 +1,5 @@
-#include "textlayout/block_pool.h"
-#include "textlayout/text_box.h"
+#include <ordavine/textlayout/block_pool.h>
+#include <ordavine/textlayout/text_box.h>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+using namespace ordavine;
 
 namespace {
 

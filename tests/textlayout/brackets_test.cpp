@@ -1,4 +1,4 @@
-#include "textlayout/brackets.h"
+#include <ordavine/textlayout/brackets.h>
 
 #include "support/render.h"
 
@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+using namespace ordavine;
 
 namespace {
 

@@ -1,8 +1,10 @@
-#include "textlayout/ptr_list.h"
+#include <ordavine/textlayout/ptr_list.h>
 
 #include <gtest/gtest.h>
 
 #include <vector>
+
+using namespace ordavine;
 
 namespace {
 

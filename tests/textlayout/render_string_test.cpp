@@ -1,4 +1,4 @@
-#include "textlayout/render_string.h"
+#include <ordavine/textlayout/render_string.h>
 
 #include "support/render.h"  // lines
 
@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 #include <string>
+
+using namespace ordavine;
 
 namespace {
 TEST(RenderToString, HoldsWhatRenderWrites) {

@@ -1,5 +1,7 @@
-#include "textlayout/text_box.h"
+#include <ordavine/textlayout/block_pool.h>
+#include <ordavine/textlayout/text_box.h>
 
+#include "support/allocation_counter.h"
 #include "support/render.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +14,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "support/allocation_counter.h"
-#include "textlayout/block_pool.h"
+using namespace ordavine;
 
 static_assert(!std::is_copy_constructible_v<TextBox>);
 static_assert(!std::is_copy_assignable_v<TextBox>);

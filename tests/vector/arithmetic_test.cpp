@@ -1,14 +1,16 @@
-#include "vector/arithmetic.h"
-#include "scalar/complex.h"
-#include "scalar/fraction.h"
-#include "support/allocation_counter.h"
+#include <ordavine/scalar/complex.h>
+#include <ordavine/scalar/fraction.h>
+#include <ordavine/vector/arithmetic.h>
 
+#include "support/allocation_counter.h"
 #include "support/values.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <type_traits>
+
+using namespace ordavine;
 
 // A type with every operation but the product. Only concepts look at it, so its operators are
 // declared and never defined, which is why it stands outside the anonymous namespace.

@@ -1,15 +1,17 @@
-#include "vector/linear_system.h"
-#include "scalar/bcd.h"
-#include "scalar/random.h"
-#include "support/allocation_counter.h"
-#include "vector/random_fill.h"
+#include <ordavine/scalar/bcd.h>
+#include <ordavine/scalar/random.h>
+#include <ordavine/vector/linear_system.h>
+#include <ordavine/vector/random_fill.h>
 
+#include "support/allocation_counter.h"
 #include "support/printed.h"
 #include "support/values.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+using namespace ordavine;
 
 namespace {
 using F = Fraction<Long>;
@@ -93,7 +95,7 @@ TEST(LinearSystem, MatrixElementsAreSolvedFromTheLeft) {
 template <class T, int N>
 void expectExactInverses(bool (*invertible)(const Matrix<T, N, N>&)) {
   int inverted = 0;
-  for (PlainUnsigned seed = 1; inverted < 100; ++seed) {
+  for (std::uint32_t seed = 1; inverted < 100; ++seed) {
     seedRandom(seed);
     Matrix<T, N, N> a;
     randomize(a);
@@ -103,14 +105,6 @@ void expectExactInverses(bool (*invertible)(const Matrix<T, N, N>&)) {
     EXPECT_TRUE((inverse * a == identity<T, N>())) << "seed " << seed;
     ++inverted;
   }
-}
-
-F determinant(const Matrix<F, 3, 3>& a) {
-  const F* r0 = a.read()[0].read();
-  const F* r1 = a.read()[1].read();
-  const F* r2 = a.read()[2].read();
-  return r0[0] * (r1[1] * r2[2] - r1[2] * r2[1]) - r0[1] * (r1[0] * r2[2] - r1[2] * r2[0]) +
-         r0[2] * (r1[0] * r2[1] - r1[1] * r2[0]);
 }
 
 TEST(LinearSystem, RandomFractionMatricesInvertExactly) {

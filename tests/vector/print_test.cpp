@@ -1,15 +1,17 @@
-#include "vector/print.h"
-#include "scalar/complex.h"
+#include <ordavine/scalar/complex.h>
+#include <ordavine/vector/print.h>
+#include <ordavine/vector/tensor.h>
+
 #include "support/allocation_counter.h"
 #include "support/printed.h"
 #include "support/render.h"
-#include "vector/tensor.h"
-
 #include "support/values.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+
+using namespace ordavine;
 
 namespace {
 using F = Fraction<Long>;

@@ -1,8 +1,11 @@
-#include "vector/random_fill.h"
+#include <ordavine/vector/random_fill.h>
+
 #include "support/hand_filled.h"
 #include "support/printed.h"
 
 #include <gtest/gtest.h>
+
+using namespace ordavine;
 
 namespace {
 using F = Fraction<Long>;
@@ -12,7 +15,7 @@ using M = Matrix<F, 2, 2>;
 // row 1, and inside a matrix element its row 0 before its row 1.
 template <class V>
 void expectFilledInIndexOrder() {
-  for (PlainUnsigned seed : {1u, 2u, 77u}) {
+  for (std::uint32_t seed : {1u, 2u, 77u}) {
     seedRandom(seed);
     const V byHand = drawnFractions<V>();
     const auto draws = drawsSinceSeed();

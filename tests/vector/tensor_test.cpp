@@ -1,9 +1,12 @@
-#include "vector/tensor.h"
+#include <ordavine/vector/tensor.h>
+
 #include "support/allocation_counter.h"
 
 #include <gtest/gtest.h>
 
 #include <type_traits>
+
+using namespace ordavine;
 
 namespace {
 static_assert(std::is_same_v<Tensor<float, 2, 1>, Bra<float, 2>>);
@@ -32,7 +35,7 @@ struct Census {
   int floats = 0;
   float sum = 0;
   std::vector<unsigned> nonZero;
-  void block(PlainUnsigned refs) {
+  void block(std::uint32_t refs) {
     ++blocks;
     unshared += refs == 1;
   }

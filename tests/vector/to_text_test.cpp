@@ -1,5 +1,5 @@
-#include "vector/to_text.h"
-#include "scalar/fraction.h"
+#include <ordavine/scalar/fraction.h>
+#include <ordavine/vector/to_text.h>
 
 #include "support/render.h"
 
@@ -8,6 +8,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+using namespace ordavine;
 
 // An element type of a program's own, printed by its own appendValue, found where it is
 // declared.

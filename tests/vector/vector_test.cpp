@@ -1,13 +1,16 @@
-#include "vector/vector.h"
-#include "scalar/bcd.h"
-#include "scalar/fraction.h"
+#include <ordavine/scalar/bcd.h>
+#include <ordavine/scalar/fraction.h>
+#include <ordavine/vector/tensor.h>
+#include <ordavine/vector/vector.h>
+
 #include "support/allocation_counter.h"
-#include "vector/tensor.h"
+#include "support/flavour.h"
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <vector>
+
+using namespace ordavine;
 
 // An element type that cannot be built from 0. Construction from a value needs that zero only
 // off the diagonal, below the first level, and is rejected by its constraint elsewhere.
@@ -29,8 +32,8 @@ static_assert(sizeof(Matrix<F, 2, 2>) == sizeof(void*), "the derived kinds add n
 // block of its own with equal elements instead of wrapping the count round to 0, which would
 // free the block under the handles that still share it.
 TEST(VectorStorage, ACopyBeyondTheLargestShareCountGetsItsOwnBlock) {
-  constexpr PlainUnsigned kFull = std::numeric_limits<PlainUnsigned>::max();
-  if constexpr (!sixteenBitPlatform) GTEST_SKIP() << "filling a 32-bit count takes 2^32 handles";
+  constexpr std::uint32_t kFull = sixteenBitFlavour ? 0xFFFF : 0xFFFFFFFF;
+  if constexpr (!sixteenBitFlavour) GTEST_SKIP() << "filling a 32-bit count takes 2^32 handles";
   const Bra<F, 2> a(F(1, 2));
   std::vector<Bra<F, 2>> shares(kFull - 1, a);
   ASSERT_EQ(a.shareCount(), kFull);

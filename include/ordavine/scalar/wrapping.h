@@ -1,0 +1,51 @@
+#pragma once
+// Two's-complement arithmetic on a signed integer type that wraps on overflow instead of being
+// undefined. The two divisions that trap on x86 (the most negative value divided by -1, and its
+// remainder) are answered without dividing.
+//
+// A wrapped result is not an error, but it is no longer the true value, so every operation that
+// wraps raises a sticky overflow flag, in the manner of the floating-point exception flags:
+// nothing lowers it but clearOverflow, so a caller clears it, computes, and then asks
+// overflowRaised whether anything on the way wrapped. Like those flags it is per thread.
+
+#include <concepts>
+
+namespace ordavine {
+
+namespace wrapping_detail {
+inline thread_local bool overflowed = false;
+}  // namespace wrapping_detail
+
+inline void clearOverflow() { wrapping_detail::overflowed = false; }
+inline bool overflowRaised() { return wrapping_detail::overflowed; }
+
+template <std::signed_integral T>
+struct Wrapping {
+  // The builtins compute the exact result, store it wrapped to T's width and say whether it
+  // fitted; they are defined for every integer type.
+  static T add(T a, T b) {
+    T r;
+    if (__builtin_add_overflow(a, b, &r)) [[unlikely]]
+      flagOverflow();
+    return r;
+  }
+  static T multiply(T a, T b) {
+    T r;
+    if (__builtin_mul_overflow(a, b, &r)) [[unlikely]]
+      flagOverflow();
+    return r;
+  }
+  static T negate(T a) {
+    T r;
+    if (__builtin_sub_overflow(T{0}, a, &r)) [[unlikely]]
+      flagOverflow();
+    return r;
+  }
+  static T divide(T a, T b) { return b == -1 ? negate(a) : static_cast<T>(a / b); }
+  static T remainder(T a, T b) { return b == -1 ? T{0} : static_cast<T>(a % b); }
+
+private:
+  static void flagOverflow() { wrapping_detail::overflowed = true; }
+};
+
+}  // namespace ordavine

@@ -1,0 +1,107 @@
+#pragma once
+// A ring list of untyped pointers. The list owns its nodes, never its items. There is no tail
+// pointer: the last node points back to the first, so appending, prepending and removing the
+// first item all take constant time. Insert and remove move items between nodes instead of
+// relinking them, so a node may hold a different item after the list changes.
+
+#include <ordavine/textlayout/block_pool.h>
+
+#include <cstddef>
+
+namespace ordavine {
+
+struct PtrListNode {
+  void* item;
+  PtrListNode* next;
+
+  static void* operator new(std::size_t size) { return BlockPool::allocate(size); }
+  static void operator delete(void* node, std::size_t size) noexcept {
+    if (node != nullptr) BlockPool::release(node, size);
+  }
+};
+
+static_assert(alignof(PtrListNode) <= BlockPool::alignment);
+
+class PtrList {
+public:
+  PtrList() = default;
+  ~PtrList() { clear(); }
+  PtrList(const PtrList&) = delete;
+  PtrList& operator=(const PtrList&) = delete;
+
+  // With a node: places item before the item that node holds. With null: places it last.
+  // Returns the node that now holds item.
+  PtrListNode* insert(PtrListNode* node, void* item);
+  // Removes the item that node holds. Returns the node that now holds the item that followed
+  // it, or null when the list has become empty.
+  PtrListNode* remove(PtrListNode* node);
+  // Removes every item; the items themselves are not touched.
+  void clear() {
+    while (count_ > 0) remove(first_);
+  }
+
+  std::ptrdiff_t count() const { return count_; }
+  PtrListNode* first() const { return first_; }
+
+private:
+  std::ptrdiff_t count_ = 0;  // every item has a node in memory, so this cannot overflow
+  PtrListNode* first_ = nullptr;
+};
+
+// Inline: a run inserts and removes tens of thousands of items.
+inline PtrListNode* PtrList::insert(PtrListNode* node, void* item) {
+  if (node == nullptr) {
+    if (first_ == nullptr) {
+      first_ = new PtrListNode{item, nullptr};
+      first_->next = first_;  // a ring of one
+      count_ = 1;
+      return first_;
+    }
+    // Placing the item before first and then advancing first makes it the last item.
+    PtrListNode* holder = insert(first_, item);
+    first_ = holder->next;
+    return holder;
+  }
+  // The node's old item moves into a new successor, so the node itself takes the new item
+  // and nobody needs a pointer to the predecessor.
+  node->next = new PtrListNode{node->item, node->next};
+  node->item = item;
+  ++count_;
+  return node;
+}
+
+inline PtrListNode* PtrList::remove(PtrListNode* node) {
+  if (--count_ == 0) {
+    first_ = nullptr;
+    delete node;
+    return nullptr;
+  }
+  // The successor's item moves into the node and the successor is freed instead.
+  PtrListNode* successor = node->next;
+  node->item = successor->item;
+  node->next = successor->next;
+  if (successor == first_) first_ = node;
+  delete successor;
+  return node;
+}
+
+class PtrListIterator {
+public:
+  explicit PtrListIterator(const PtrList& list) : list_(&list), current_(list.first()) {}
+
+  bool valid() const { return current_ != nullptr; }
+  void* item() const { return current_->item; }
+  // Inline: every measure walks every child list, so this runs once per box visited.
+  void next() {
+    if (current_ == nullptr) return;
+    current_ = current_->next;
+    if (current_ == list_->first()) current_ = nullptr;  // back round the ring: finished
+  }
+  void restart() { current_ = list_->first(); }
+
+private:
+  const PtrList* list_;
+  PtrListNode* current_;
+};
+
+}  // namespace ordavine

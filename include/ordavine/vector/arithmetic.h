@@ -1,0 +1,132 @@
+#pragma once
+// Arithmetic on the Vector kinds. Each operator builds its result through build(), which
+// hands the fresh element array to one kernel, so every operator is a single line. Operands
+// are only read; there is no compound assignment.
+//
+// The products follow three rules, tried in this order:
+//   a Bra times a Ket of the same length is the inner product, when the Bra's elements can
+//     multiply the Ket's from the left;
+//   s * b scales b from the left when s is not a Vector kind, or is b's element type (a matrix
+//     multiplying a row of matrices);
+//   any other product with a Vector kind on the left scales it from the right.
+// Row times matrix, matrix times column and matrix times matrix all follow from these. In the
+// rules a computed matrix, a Ket<Bra<T,C>,R>, counts as the Matrix<T,R,C> it stands for, so
+// m * m scales a row of matrices exactly as Matrix(m * m) does.
+
+#include <ordavine/vector/element.h>
+#include <ordavine/vector/kernels.h>
+#include <ordavine/vector/vector.h>
+
+#include <type_traits>
+#include <utility>
+
+namespace ordavine {
+
+template <VectorKind V>
+using ElementOf = typename V::ElementType;
+
+// The class of V, a Bra or a Ket (whatever derives from it), holding E elements.
+template <class V, class E>
+using SameKind = std::conditional_t<RowKind<V>, Bra<E, V::size>, Ket<E, V::size>>;
+
+// Arithmetic returns a matrix as its Ket<Bra<..>> base. An element of a Matrix type stores
+// such a result as that Matrix again (the converting constructor shares the block).
+template <class X, class P>
+using StoredAs = std::conditional_t<std::derived_from<X, P>, X, P>;
+
+// The type a product rule sees: Matrix<T,R,C> for its arithmetic form Ket<Bra<T,C>,R>, any
+// other type as itself.
+template <class X>
+struct RuleFormOf {
+  using type = X;
+};
+template <class T, int C, int R>
+struct RuleFormOf<Ket<Bra<T, C>, R>> {
+  using type = Matrix<T, R, C>;
+};
+template <class X>
+using RuleForm = typename RuleFormOf<X>::type;
+
+template <class X, class Y>
+concept SameInRules = std::same_as<RuleForm<X>, RuleForm<Y>>;
+
+template <class A, class B>
+using ProductType = decltype(std::declval<const A&>() * std::declval<const B&>());
+
+template <class A, class B>
+concept SameShape = VectorKind<A> && VectorKind<B> && std::same_as<ElementOf<A>, ElementOf<B>> &&
+                    A::size == B::size && RowKind<A> == RowKind<B>;
+
+template <class S, class B>
+concept LeftScalarOf = VectorKind<B> && (!VectorKind<S> || SameInRules<S, ElementOf<B>>);
+
+// A Bra of T times a Ket of U of the same length, where U is T or something T scales from the
+// left (a row, for row times matrix).
+template <class A, class K>
+concept InnerProductPair =
+    RowKind<A> && ColumnKind<K> && A::size == K::size &&
+    (SameInRules<ElementOf<A>, ElementOf<K>> || LeftScalarOf<ElementOf<A>, ElementOf<K>>);
+
+// Default-constructs a result of class R, lets fill write its elements, and returns it.
+template <class R, class Fill>
+R build(Fill fill) {
+  R result;
+  fill(result.write());
+  return result;
+}
+
+template <class A, class B>
+  requires SameShape<A, B> && Element<ElementOf<A>>
+SameKind<A, ElementOf<A>> operator+(const A& a, const B& b) {
+  return build<SameKind<A, ElementOf<A>>>([&](auto* d) { addElements(d, a.read(), b.read(), A::size); });
+}
+
+template <class A, class B>
+  requires SameShape<A, B> && Element<ElementOf<A>>
+SameKind<A, ElementOf<A>> operator-(const A& a, const B& b) {
+  return build<SameKind<A, ElementOf<A>>>([&](auto* d) { subtractElements(d, a.read(), b.read(), A::size); });
+}
+
+template <VectorKind A>
+  requires Element<ElementOf<A>>
+SameKind<A, ElementOf<A>> operator-(const A& a) {
+  return build<SameKind<A, ElementOf<A>>>([&](auto* d) { negateElements(d, a.read(), A::size); });
+}
+
+// Inner product: sum of a[i] * k[i] from the zero, left to right. With rows as the Ket's
+// elements this is row times matrix: a combination of the rows.
+template <class A, class K>
+  requires InnerProductPair<A, K> && Element<ElementOf<A>> && HasZero<RuleForm<ElementOf<A>>>
+ElementOf<K> operator*(const A& a, const K& k) {
+  ElementOf<K> acc(RuleForm<ElementOf<A>>(0));
+  accumulateProducts(acc, a.read(), k.read(), A::size);
+  return acc;
+}
+
+// Scaling from the left: s * b[i] for every element.
+template <class S, class B>
+  requires LeftScalarOf<S, B> && (!InnerProductPair<S, B>) && Element<ElementOf<B>> &&
+           requires(const S& s, const ElementOf<B>& x) { (s * x); }
+SameKind<B, StoredAs<ElementOf<B>, ProductType<S, ElementOf<B>>>> operator*(const S& s, const B& b) {
+  using Result = SameKind<B, StoredAs<ElementOf<B>, ProductType<S, ElementOf<B>>>>;
+  return build<Result>([&](auto* d) { scaleElementsLeft(d, s, b.read(), B::size); });
+}
+
+// Scaling from the right: a[i] * s for every element. With a matrix on the left and a column
+// or a matrix as s, each row meets s in an inner product.
+template <VectorKind A, class S>
+  requires(!InnerProductPair<A, S>) && (!LeftScalarOf<A, S>) && Element<ElementOf<A>> &&
+          requires(const ElementOf<A>& x, const S& s) { (x * s); }
+SameKind<A, StoredAs<ElementOf<A>, ProductType<ElementOf<A>, S>>> operator*(const A& a, const S& s) {
+  using Result = SameKind<A, StoredAs<ElementOf<A>, ProductType<ElementOf<A>, S>>>;
+  return build<Result>([&](auto* d) { scaleElementsRight(d, a.read(), s, A::size); });
+}
+
+// Equality of values, element by element; the compiler derives != as its negation.
+template <class A, class B>
+  requires SameShape<A, B> && Element<ElementOf<A>>
+bool operator==(const A& a, const B& b) {
+  return equalElements(a.read(), b.read(), A::size);
+}
+
+}  // namespace ordavine

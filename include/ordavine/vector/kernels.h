@@ -1,0 +1,47 @@
+#pragma once
+
+namespace ordavine {
+// The element-wise kernels: every loop of the Vector arithmetic is here. Each visits
+// i = 0 .. n-1 in order over raw element arrays, so one instantiation per element type serves
+// every length. In every product the element from the left operand is the left factor.
+
+template <class D, class A, class B>
+void addElements(D* dst, const A* a, const B* b, int n) {
+  for (int i = 0; i < n; ++i) dst[i] = a[i] + b[i];
+}
+
+template <class D, class A, class B>
+void subtractElements(D* dst, const A* a, const B* b, int n) {
+  for (int i = 0; i < n; ++i) dst[i] = a[i] - b[i];
+}
+
+template <class D, class A>
+void negateElements(D* dst, const A* a, int n) {
+  for (int i = 0; i < n; ++i) dst[i] = -a[i];
+}
+
+template <class D, class A, class S>
+void scaleElementsRight(D* dst, const A* a, const S& s, int n) {
+  for (int i = 0; i < n; ++i) dst[i] = a[i] * s;
+}
+
+template <class D, class S, class B>
+void scaleElementsLeft(D* dst, const S& s, const B* b, int n) {
+  for (int i = 0; i < n; ++i) dst[i] = s * b[i];
+}
+
+// acc = ((acc + a[0]*b[0]) + a[1]*b[1]) + ...: the accumulator is always the left operand.
+template <class Acc, class A, class B>
+void accumulateProducts(Acc& acc, const A* a, const B* b, int n) {
+  for (int i = 0; i < n; ++i) acc = acc + (a[i] * b[i]);
+}
+
+template <class A>
+bool equalElements(const A* a, const A* b, int n) {
+  for (int i = 0; i < n; ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace ordavine

@@ -1,0 +1,100 @@
+#pragma once
+// Exact solution of square linear systems by Gauss-Jordan elimination, in the arithmetic of
+// the element type alone: its zero and one, == against the zero, the reciprocal T(1) / t, and
+// the row operations of the Vector arithmetic. When T is itself a matrix, the reciprocal of a
+// pivot is another elimination, one level down.
+
+#include <ordavine/vector/arithmetic.h>
+
+namespace ordavine {
+
+template <class T, int N, class X>
+  requires FieldElement<T>
+int gaussJordan(X* x, Bra<T, N>* rows, T& t, int n);
+
+// Runs the elimination of a * X = x on a shared copy of a, leaving the solution in x; returns
+// the number of columns that found a pivot: N unless the elimination stopped early.
+template <class X, class T, int N>
+  requires FieldElement<T>
+int eliminate(Ket<X, N>& x, Ket<Bra<T, N>, N> a) {
+  T t;
+  return gaussJordan(x.write(), a.write(), t, N);
+}
+
+// Whether a pivot candidate is usable, and if so its reciprocal, from one computation. A number
+// is usable when it is not zero.
+template <class T>
+  requires FieldElement<T> && (!VectorKind<T>)
+bool invertPivot(const T& candidate, T& reciprocal) {
+  if (candidate == T(0)) return false;
+  reciprocal = T(1) / candidate;
+  return true;
+}
+
+// A matrix is usable when its own elimination finds a pivot in every column (a zero or
+// singular matrix does not); that elimination is the one that gives its reciprocal.
+template <class T, int N>
+bool invertPivot(const Ket<Bra<T, N>, N>& candidate, Ket<Bra<T, N>, N>& reciprocal) {
+  Ket<Bra<T, N>, N> x(T(1));
+  if (eliminate(x, candidate) < N) return false;
+  reciprocal = x;
+  return true;
+}
+
+// Reduces the n rows to the identity and applies the same operations to the n right-hand
+// sides x; returns the number of pivots found, n unless the elimination stopped early. t is
+// the caller's working element. Every multiplier is the left factor, so elements need not
+// commute. Pivot p always sits in column p.
+//
+// The pivot of a column is its first usable candidate, the diagonal first and then the
+// nearest below; magnitudes are not compared. A column without one stops the forward phase;
+// the backward phase then still clears the columns above every pivot found, so the reduced
+// columns read as the identity. The call always returns normally and never divides by zero.
+template <class T, int N, class X>
+  requires FieldElement<T>
+int gaussJordan(X* x, Bra<T, N>* rows, T& t, int n) {
+  int pivots = 0;
+  for (int p = 0; p < n; ++p) {
+    int r = p;
+    while (r < n && !invertPivot(rows[r][p], t)) ++r;
+    if (r == n) break;
+    if (r != p) {
+      // Rows, and right-hand sides that are rows, are exchanged through their handles: no
+      // element is copied.
+      using std::swap;
+      swap(rows[p], rows[r]);
+      swap(x[p], x[r]);
+    }
+    rows[p] = t * rows[p];
+    x[p] = t * x[p];
+    // Every row below, including those whose multiplier is zero.
+    for (r = p + 1; r < n; ++r) {
+      t = rows[r][p];
+      rows[r] = rows[r] - t * rows[p];
+      x[r] = x[r] - t * x[p];
+    }
+    pivots = p + 1;
+  }
+  // Row 0 is the top row: its column needs no backward step.
+  for (int p = pivots - 1; p >= 1; --p) {
+    for (int r = p - 1; r >= 0; --r) {
+      t = rows[r][p];
+      rows[r] = rows[r] - t * rows[p];
+      x[r] = x[r] - t * x[p];
+    }
+  }
+  return pivots;
+}
+
+// b / a: the X with a * X = b, for a square matrix a and a column b of N entries (a matrix
+// of N rows gives one solution per column). Works on shared copies, so neither operand
+// changes; rows are un-shared only as the elimination touches them.
+template <class X, class T, int N>
+  requires FieldElement<T>
+Ket<X, N> operator/(const Ket<X, N>& b, const Ket<Bra<T, N>, N>& a) {
+  Ket<X, N> x = b;
+  eliminate(x, a);
+  return x;
+}
+
+}  // namespace ordavine

@@ -1,0 +1,62 @@
+#pragma once
+// Layouts of the Vector kinds as text boxes. A Bra prints as a row of its elements, one space
+// apart; a Ket as a centred column; a Ket whose elements printed as rows (a matrix, or a
+// tensor level) as a grid of aligned columns. Each gets brackets as tall as its first element
+// or column. Printing only reads: it never calls write().
+
+#include <ordavine/scalar/scalar_text.h>
+#include <ordavine/textlayout/brackets.h>
+#include <ordavine/textlayout/text_box.h>
+#include <ordavine/vector/vector.h>
+
+#include <cstddef>
+
+namespace ordavine {
+
+// True exactly when the most recent appendRow or appendColumn to finish was an appendRow.
+// appendColumn reads it after printing its elements to learn whether they were rows. One per
+// thread, so that threads printing at once do not read each other's.
+inline thread_local bool lastWasRow = false;
+
+template <class T>
+TextBox& appendRow(TextBox& box, const T* elements, std::size_t count);
+template <class T>
+TextBox& appendColumn(TextBox& box, const T* elements, std::size_t count);
+
+template <class T, int N>
+TextBox& appendValue(TextBox& box, const Bra<T, N>& v) {
+  return appendRow(box, v.read(), N);
+}
+
+// Also every Matrix, which is a column of rows.
+template <class T, int N>
+TextBox& appendValue(TextBox& box, const Ket<T, N>& v) {
+  return appendColumn(box, v.read(), N);
+}
+
+// The count is at least 1: element 0 is printed before it is looked at.
+template <class T>
+TextBox& appendRow(TextBox& box, const T* elements, std::size_t count) {
+  auto* row = new TextBox;
+  appendValue(*row, elements[0]);
+  for (std::size_t i = 1; i < count; ++i) appendValue(row->appendText(" "), elements[i]);
+  box.append(&addBrackets(*row));
+  lastWasRow = true;
+  return box;
+}
+
+template <class T>
+TextBox& appendColumn(TextBox& box, const T* elements, std::size_t count) {
+  auto* column = new TextBox;
+  auto* stack = new TextBox(nullptr, TextBox::Vertical);
+  // Cleared first, so a row printed earlier on the same line does not make this a grid.
+  lastWasRow = false;
+  for (std::size_t i = 0; i < count; ++i) appendValue(*stack, elements[i]);
+  column->append(stack);
+  if (lastWasRow) rowsToColumns(*column);
+  box.append(&addBrackets(*column));
+  lastWasRow = false;
+  return box;
+}
+
+}  // namespace ordavine

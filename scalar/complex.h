@@ -1,6 +1,0 @@
-#pragma once
-// The complex number type of the demonstration: two doubles, real part first.
-
-#include <complex>
-
-using complex = std::complex<double>;
