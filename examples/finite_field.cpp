@@ -6,7 +6,9 @@
 #include <iostream>
 #include <string>
 
-using namespace ordavine;
+// The program's own types live in a namespace of its own: the library finds their printed form,
+// appendValue below, beside them (argument-dependent lookup).
+namespace field {
 
 // An integer modulo the prime P. Every non-zero value has an inverse, so elimination is exact.
 template <int P>
@@ -34,12 +36,15 @@ private:
 
 // The printed form: a one-line leaf, as the library's own numbers print.
 template <int P>
-TextBox& appendValue(TextBox& box, Modular<P> x) {
+ordavine::TextBox& appendValue(ordavine::TextBox& box, Modular<P> x) {
   return box.appendText(std::to_string(x.value()).c_str());
 }
 
+}  // namespace field
+
 int main() {
-  using Z7 = Modular<7>;
+  using namespace ordavine;
+  using Z7 = field::Modular<7>;
   const int entries[4][4] = {{0, 1, 2, 3}, {4, 0, 6, 1}, {2, 5, 0, 4}, {1, 3, 5, 0}};
   Matrix<Z7, 4, 4> a;
   for (int i = 0; i < 4; ++i)

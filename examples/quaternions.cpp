@@ -7,9 +7,11 @@
 #include <iostream>
 #include <string>
 
-using namespace ordavine;
+// The program's own types live in a namespace of its own: the library finds their printed form,
+// appendValue below, beside them (argument-dependent lookup).
+namespace algebra {
 
-using Rational = Fraction<long long>;
+using Rational = ordavine::Fraction<long long>;
 
 // w + x i + y j + z k, where i j = k but j i = -k.
 struct Quaternion {
@@ -36,13 +38,13 @@ struct Quaternion {
 };
 
 // The non-zero terms, as in "1-1/2i+k"; zero prints as "0".
-TextBox& appendValue(TextBox& box, const Quaternion& q) {
+ordavine::TextBox& appendValue(ordavine::TextBox& box, const Quaternion& q) {
   const Rational parts[] = {q.w, q.x, q.y, q.z};
   const char* const units[] = {"", "i", "j", "k"};
   std::string text;
   for (int u = 0; u < 4; ++u) {
     if (parts[u] == 0) continue;
-    std::string term = toText(parts[u]);
+    std::string term = ordavine::toText(parts[u]);
     term.pop_back();                                              // the line feed
     if (u > 0 && (term == "1" || term == "-1")) term.pop_back();  // "-k", not "-1k"
     text += (text.empty() || term.starts_with('-') ? "" : "+") + term + units[u];
@@ -50,7 +52,11 @@ TextBox& appendValue(TextBox& box, const Quaternion& q) {
   return box.appendText(text.empty() ? "0" : text.c_str());
 }
 
+}  // namespace algebra
+
 int main() {
+  using namespace ordavine;
+  using algebra::Quaternion, algebra::Rational;
   const Quaternion one(1), i(0, 1), j(0, 0, 1), k(0, 0, 0, 1);
   Bra<Quaternion, 2> row;
   row[0] = j;
