@@ -11,6 +11,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -272,6 +273,53 @@ TEST(TextBoxMemory, TakenChildOutlivesItsFormerParent) {
   EXPECT_EQ(rendered(*taken), "a\nb\n");
   delete taken;
   EXPECT_EQ(scope.releases(), scope.allocations());
+}
+
+// A line feed, a tab or any other ASCII control character has no width of its own in a layout:
+// a box is not made from such a text, and nothing is left allocated.
+TEST(TextBoxText, ControlCharactersAreRefused) {
+  for (const char* text : {"\n", "1\n2", "\t", "a\tb", "\r", "\x1B[1m", "\x7F", "\x01"}) {
+    const AllocationScope scope;
+    TextBox box;
+    EXPECT_THROW(box.appendText(text), std::invalid_argument) << "text " << testing::PrintToString(text);
+    EXPECT_EQ(box.childCount(), 0);
+    EXPECT_EQ(scope.releases(), scope.allocations());
+  }
+  try {
+    TextBox leaf("12\n34");
+    FAIL() << "a line feed was taken";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_STREQ(e.what(),
+                 "a layout text is one line of printable characters: control character 0x0A at byte 2");
+  }
+}
+
+// Widths are columns: "é" is one column of two bytes. A line holds its texts' bytes, each text
+// in the columns its width gives it, so lines of one width differ in length.
+TEST(TextBoxText, NonAsciiTextsTakeTheirColumns) {
+  TextBox leaf("caf\xC3\xA9");
+  EXPECT_EQ(sizeOf(leaf), (Size{4, 1}));
+
+  TextBox column(nullptr, TextBox::Vertical);
+  column.appendText("\xC2\xBD").appendText("abc");  // ½ over abc
+  EXPECT_EQ(rendered(column), lines({" \xC2\xBD ", "abc"}));
+
+  // → beside a stack of ε, ½½ and é, then =é: three texts of other lines share the middle one.
+  TextBox line;
+  line.appendText("\xE2\x86\x92")
+      .append(stackOf({"\xCE\xB5", "\xC2\xBD\xC2\xBD", "\xC3\xA9"}))
+      .appendText("=\xC3\xA9");
+  EXPECT_EQ(sizeOf(line), (Size{5, 3}));
+  const std::string expected =
+      lines({"  \xCE\xB5  ", "\xE2\x86\x92\xC2\xBD\xC2\xBD=\xC3\xA9", "  \xC3\xA9  "});
+  EXPECT_EQ(line.renderLength(), expected.size());
+  EXPECT_EQ(rendered(line), expected);
+
+  // The buffer needed is the bytes, not the columns.
+  std::vector<char> buffer(expected.size() + 1, '#');
+  EXPECT_EQ(line.render(buffer.data(), buffer.size()), expected.size());
+  EXPECT_EQ(line.render(buffer.data(), buffer.size() - 1), 0u);
+  EXPECT_EQ(buffer[0], '\0');
 }
 
 // A render draws straight into the caller's buffer: it keeps the sizes of the boxes with
