@@ -53,7 +53,7 @@ public:
 
 private:
   static constexpr std::size_t kept = 32;
-  std::array<Frame, kept> kept_{};
+  std::array<Frame, kept> kept_;  // written before it is read
   std::vector<Frame> deeper_;
   std::size_t depth_ = 0;
 };
@@ -72,13 +72,25 @@ public:
   // with children are appended to it in the order a depth-first walk meets the boxes.
   static Measured measure(const TextBox& root, std::vector<Size>* inner);
 
+  // The size of box alone, the same as measure's, by calling itself for the first levels, the
+  // cheaper way for the shallow trees of everyday layouts (measured for every bracket), and
+  // through measure below them.
+  static Size size(const TextBox& box, int levels) {
+    return (box.flags_ & Vertical) != 0 ? stackedSize<true>(box, levels) : stackedSize<false>(box, levels);
+  }
+
   // Draws the texts of root into a buffer filled with spaces, given the sizes of its boxes
   // with children as measure appends them. draw(row, column, box) draws box's text, which
   // texts on one line meet in order from left to right.
   template <class Draw>
   static void place(const TextBox& root, const std::vector<Size>& inner, Draw draw);
 
+  static constexpr int nestedLevels = 64;  // a few kilobytes of stack
+
 private:
+  template <bool vertical>
+  static Size stackedSize(const TextBox& box, int levels);
+
   static void add(Size& total, bool vertical, Size item) {
     if (vertical) {
       total.width = std::max(total.width, item.width);
@@ -91,44 +103,71 @@ private:
 };
 
 TextBox::Walk::Measured TextBox::Walk::measure(const TextBox& root, std::vector<Size>* inner) {
+  // The box being measured is kept in these locals, and on the path only while one of its
+  // children is.
   struct Frame {
     const TextBox* box;
-    const PtrListNode* next;  // the next child to visit, or null
+    const PtrListNode* next;
     Size total;
-    std::size_t index;  // of its size in inner
+    std::size_t index;
   };
   Measured measured{root.leafSize(), root.extraBytes()};  // the text, or 0 by 0
   if (root.childCount() == 0) return measured;
   Path<Frame> path;
-  path.push({&root, root.children_.first(), root.leafSize(), 0});
+  const TextBox* box = &root;
+  const PtrListNode* next = root.children_.first();  // the next child to visit, or null
+  Size total = root.leafSize();
+  std::size_t index = 0;  // of the box's size in inner
   if (inner != nullptr) inner->push_back({});
   // Sums of extents cannot overflow: see the header.
   for (;;) {
-    Frame& frame = path.top();
-    if (frame.next != nullptr) {
-      const TextBox* child = boxAt(frame.next);
-      frame.next = following(frame.box->children_, frame.next);
+    while (next != nullptr) {
+      const TextBox* child = boxAt(next);
+      next = following(box->children_, next);
       measured.extraBytes += child->extraBytes();
-      // Most boxes are leaves: their size is read here rather than through another frame.
+      // Most boxes are leaves: their size is read here rather than through the path.
       if (child->childCount() == 0) {
-        add(frame.total, (frame.box->flags_ & Vertical) != 0, child->leafSize());
+        add(total, (box->flags_ & Vertical) != 0, child->leafSize());
         continue;
       }
-      const std::size_t index = inner != nullptr ? inner->size() : 0;
-      if (inner != nullptr) inner->push_back({});
-      path.push({child, child->children_.first(), child->leafSize(), index});
-      continue;
+      path.push({box, next, total, index});
+      box = child;
+      next = child->children_.first();
+      total = child->leafSize();
+      if (inner != nullptr) {
+        index = inner->size();
+        inner->push_back({});
+      }
     }
-    const Size size = frame.total;
-    if (inner != nullptr) (*inner)[frame.index] = size;
-    path.pop();
+    if (inner != nullptr) (*inner)[index] = total;
     if (path.empty()) {
-      measured.size = size;
+      measured.size = total;
       return measured;
     }
-    Frame& parent = path.top();
-    add(parent.total, (parent.box->flags_ & Vertical) != 0, size);
+    const Size size = total;
+    const Frame& parent = path.top();
+    box = parent.box;
+    next = parent.next;
+    total = parent.total;
+    index = parent.index;
+    path.pop();
+    add(total, (box->flags_ & Vertical) != 0, size);
   }
+}
+
+template <bool vertical>
+TextBox::Size TextBox::Walk::stackedSize(const TextBox& box, int levels) {
+  Size total = box.leafSize();  // the text, or 0 by 0
+  for (const PtrListNode* node = box.children_.first(); node != nullptr;
+       node = following(box.children_, node)) {
+    const TextBox* child = boxAt(node);
+    // Most boxes are leaves: their size is read here rather than through a call.
+    const Size item = child->childCount() == 0 ? child->leafSize()
+                      : levels > 0             ? size(*child, levels - 1)
+                                               : measure(*child, nullptr).size;
+    add(total, vertical, item);
+  }
+  return total;
 }
 
 template <class Draw>
@@ -223,7 +262,7 @@ TextBox& TextBox::prepend(std::unique_ptr<TextBox> child) {
 }
 
 std::size_t TextBox::measure(std::size_t* height) const {
-  const Size size = Walk::measure(*this, nullptr).size;
+  const Size size = Walk::size(*this, Walk::nestedLevels);
   if (height != nullptr) *height = size.height;
   return size.width;
 }

@@ -10,23 +10,27 @@ using namespace ordavine;
 namespace {
 struct WidthCase {
   std::string_view text;
-  std::size_t width;          // with the Unicode data
-  std::size_t withoutData;    // one column a character
+  std::size_t width;        // with the Unicode data
+  std::size_t withoutData;  // one column a character
 };
 
 const WidthCase kWidthCases[] = {
     {"", 0, 0},
     {"1/2", 3, 3},
-    {"\xC2\xBD", 1, 1},                  // ½, two bytes
-    {"\xCE\xB5", 1, 1},                  // ε
-    {"\xE2\x86\x92", 1, 1},              // →, three bytes
-    {"\xE2\x82\xAC" "5", 2, 2},          // €5
+    {"\xC2\xBD", 1, 1},      // ½, two bytes
+    {"\xCE\xB5", 1, 1},      // ε
+    {"\xE2\x86\x92", 1, 1},  // →, three bytes
+    {"\xE2\x82\xAC"
+     "5",
+     2, 2},                              // €5
     {"caf\xC3\xA9", 4, 4},               // café
     {"\xE6\xBC\xA2\xE5\xAD\x97", 4, 2},  // two wide CJK ideographs
     {"e\xCC\x81", 1, 2},                 // e and a combining acute accent
     {"\xF0\x9F\x98\x80", 2, 1},          // a wide emoji, four bytes
-    {"a\xFF" "b", 3, 3},                 // a byte that begins no sequence counts one
-    {"\xE2\x86", 2, 1},                  // a sequence cut short: each byte on its own
+    {"a\xFF"
+     "b",
+     3, 3},              // a byte that begins no sequence counts one
+    {"\xE2\x86", 2, 1},  // a sequence cut short: each byte on its own
 };
 
 TEST(DisplayWidth, CountsColumnsNotBytes) {

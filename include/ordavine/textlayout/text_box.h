@@ -111,16 +111,17 @@ static_assert(alignof(TextBox) <= BlockPool::alignment);
 // Inline, so that where a box is made from a literal the compiler knows the text's length and
 // that it is printable ASCII, one column a byte.
 inline TextBox::TextBox(const char* text, unsigned flags)
-    : text_(nullptr), length_(text != nullptr ? std::strlen(text) : 0), width_(length_), flags_(flags) {
+    : text_(nullptr), length_(0), width_(0), flags_(flags) {
   if (text == nullptr) return;
-  for (std::size_t i = 0; i < length_; ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte < 0x20u || byte >= 0x7Fu) {
-      width_ = widthOf(text, length_);
-      break;
-    }
-  }
-  text_ = copyText(text, length_);
+  // One pass finds the length and whether any byte is not printable ASCII (0x20 to 0x7E):
+  // those below 0x20 wrap round to large values.
+  unsigned outside = 0;
+  std::size_t length = 0;
+  for (; text[length] != '\0'; ++length)
+    outside |= static_cast<unsigned>(static_cast<unsigned char>(text[length]) - 0x20u >= 0x5Fu);
+  length_ = length;
+  width_ = outside == 0 ? length : widthOf(text, length);
+  text_ = copyText(text, length);
 }
 
 inline TextBox& TextBox::appendText(const char* text) { return append(std::make_unique<TextBox>(text)); }
