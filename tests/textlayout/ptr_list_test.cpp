@@ -161,6 +161,7 @@ TEST(PtrListSplice, MovesEveryItemToTheEndInOrder) {
       PtrList list;
       PtrList other;
       std::vector<void*> expected;
+      expected.reserve(own + theirs);
       for (int i = 0; i < own; ++i) expected.push_back(list.insert(nullptr, &items[i])->item);
       for (int i = 0; i < theirs; ++i) expected.push_back(other.insert(nullptr, &items[3 + i])->item);
       list.splice(other);
