@@ -9,11 +9,13 @@
 // are longer than their widths. A line feed, a tab or any other ASCII control character is
 // refused with std::invalid_argument: none has a width of its own in a layout.
 //
-// Trees of any depth are supported: destroying, measuring and rendering walk the tree with a
-// list of their own instead of calling themselves, so the call stack they use does not grow
-// with the depth. A measure visits every box once; a render measures once, keeping the sizes
-// of the boxes with children for the length of the call, then draws every text straight into
-// the caller's buffer.
+// Trees of any depth are supported; there is no limit. Destroying never nests: a box's
+// children join its parent's list before it goes. Measuring calls itself for at most 64 levels
+// and walks deeper subtrees with a list of its own, and rendering always does, so the call stack
+// they use does not grow with the depth. A measure visits every box once; a render measures
+// once, keeping the sizes of the boxes with children for the length of the call, then draws
+// every text straight into the caller's buffer: its time and memory grow with the tree and the
+// output, not with their product with the depth.
 //
 // Extents are std::size_t. A width is at most the total length of the texts in the subtree and
 // a height at most the number of its boxes, so neither can overflow for a tree that fits in
