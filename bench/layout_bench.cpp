@@ -28,25 +28,18 @@ using M = Matrix<F, 2, 2>;
 using DemoTensor = Tensor<float, 2, 10>;
 
 // A buffer exactly as large as the rendering of box, with its NUL.
-std::vector<char> bufferFor(const TextBox& box) {
-  std::size_t height = 0;
-  const std::size_t width = box.measure(&height);
-  return std::vector<char>(height * (width + 1) + 1);
-}
+std::vector<char> bufferFor(const TextBox& box) { return std::vector<char>(box.renderLength() + 1); }
 
-// The size of a tree and the work of rendering it. Rendering a box measures its subtree and
-// then each child's subtree again before rendering that child, so a box at depth d (the root
-// at 0) is visited 2d + 1 times by measure: the work grows as depth times size.
+// The size of a tree. Rendering measures the tree once and then places every box once, so the
+// work grows with the number of boxes (and the bytes drawn), whatever the depth.
 struct TreeShape {
   long boxes = 0;
   int depth = 0;  // boxes on the longest path from the root
-  long measureVisits = 0;
 };
 
 void addShape(const TextBox& box, int depth, TreeShape& shape) {
   ++shape.boxes;
   shape.depth = std::max(shape.depth, depth + 1);
-  shape.measureVisits += 2L * depth + 1;
   for (PtrListIterator it(box.children()); it.valid(); it.next())
     addShape(*static_cast<const TextBox*>(it.item()), depth + 1, shape);
 }
@@ -122,10 +115,9 @@ void BM_TensorRenderByRank(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(written);
   state.counters["boxes"] = static_cast<double>(shape.boxes);
   state.counters["depth"] = shape.depth;
-  state.counters["visits"] = static_cast<double>(shape.measureVisits);
-  // Time per measure visit: constant when rendering costs depth times size.
-  state.counters["per_visit"] =
-      benchmark::Counter(static_cast<double>(shape.measureVisits),
+  // Time per box: constant when rendering costs what the tree holds.
+  state.counters["per_box"] =
+      benchmark::Counter(static_cast<double>(shape.boxes),
                          benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK_TEMPLATE(BM_TensorRenderByRank, 2);
@@ -139,6 +131,26 @@ BENCHMARK_TEMPLATE(BM_TensorRenderByRank, 9);
 BENCHMARK_TEMPLATE(BM_TensorRenderByRank, 10);
 BENCHMARK_TEMPLATE(BM_TensorRenderByRank, 11);
 BENCHMARK_TEMPLATE(BM_TensorRenderByRank, 12);
+
+// One character at the end of a chain of boxes, each the only child of the one before: a tree
+// as deep as it is large, which costs what its boxes cost.
+void BM_DeepChainRender(benchmark::State& state) {
+  TextBox root;
+  TextBox* level = &root;
+  for (std::int64_t i = 1; i < state.range(0); ++i) {
+    auto* inner = new TextBox(nullptr, i % 2 == 0 ? TextBox::Vertical : 0u);
+    level->append(inner);
+    level = inner;
+  }
+  level->appendText("x");
+  std::vector<char> buffer = bufferFor(root);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(root.render(buffer.data(), buffer.size()));
+    benchmark::DoNotOptimize(buffer.data());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DeepChainRender)->Arg(10000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 
 // The widest line of the sections: a matrix of 2 x 2 fraction matrices, its inverse and their
 // product, laid out as the inversion section does.

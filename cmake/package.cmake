@@ -19,4 +19,4 @@ configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/ordavineConfig.cmake.in
                               ${PROJECT_BINARY_DIR}/ordavineConfig.cmake INSTALL_DESTINATION ${ORDA_PACKAGE_DIR})
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/ordavineConfigVersion.cmake COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/ordavineConfig.cmake ${PROJECT_BINARY_DIR}/ordavineConfigVersion.cmake
-        DESTINATION ${ORDA_PACKAGE_DIR})
+              ${CMAKE_CURRENT_LIST_DIR}/FindUtf8proc.cmake DESTINATION ${ORDA_PACKAGE_DIR})

@@ -1,6 +1,8 @@
 #include <ordavine/textlayout/brackets.h>
 
 #include <cstddef>
+#include <memory>
+#include <utility>
 
 namespace ordavine {
 
@@ -11,8 +13,9 @@ TextBox& addBrackets(TextBox& box) {
   std::size_t height = 0;
   box.firstChild()->measure(&height);
 
-  auto* left = new TextBox(nullptr, TextBox::Vertical);
-  auto* right = new TextBox(nullptr, TextBox::Vertical);
+  // Owned here until the box holds them, so that a throw on the way leaks nothing.
+  auto left = std::make_unique<TextBox>(nullptr, TextBox::Vertical);
+  auto right = std::make_unique<TextBox>(nullptr, TextBox::Vertical);
   if (height < 2) {
     left->appendText("<");
     right->appendText(">");
@@ -26,20 +29,20 @@ TextBox& addBrackets(TextBox& box) {
     left->appendText("\\");
     right->appendText("/");
   }
-  return box.prepend(left).append(right);
+  return box.prepend(std::move(left)).append(std::move(right));
 }
 
 TextBox& rowsToColumns(TextBox& box) {
   if ((box.flags() & TextBox::Vertical) != 0 || box.childCount() != 1) return box;
-  TextBox* rows = box.takeFirst();
+  std::unique_ptr<TextBox> rows(box.takeFirst());
   // A bracketed row of k elements has 2k + 1 children: bracket, element, " ", ..., bracket.
   const std::ptrdiff_t rowLength = rows->childCount() > 0 ? rows->firstChild()->childCount() : 0;
-  if (rowLength < 3) return box.append(rows);
+  if (rowLength < 3) return box.append(std::move(rows));
 
   // k columns with a " " leaf between neighbours.
   for (std::ptrdiff_t i = 1; i <= rowLength - 2; ++i) {
     if (i % 2 == 1)
-      box.append(new TextBox(nullptr, TextBox::Vertical));
+      box.append(std::make_unique<TextBox>(nullptr, TextBox::Vertical));
     else
       box.appendText(" ");
   }
@@ -57,8 +60,7 @@ TextBox& rowsToColumns(TextBox& box) {
     column.next();  // the " " separator
     column.next();  // the next column; does nothing once the iteration is finished
   }
-  delete rows;  // with their right brackets
-  return box;
+  return box;  // the rows go with their right brackets
 }
 
 }  // namespace ordavine

@@ -1,28 +1,27 @@
 #include <ordavine/textlayout/text_box.h>
+#include <ordavine/textlayout/text_width.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace ordavine {
 
 namespace {
-// A render's scratch buffer, given back to the pool when the render returns.
-class Scratch {
-public:
-  explicit Scratch(std::size_t size) : data_(static_cast<char*>(BlockPool::allocate(size))), size_(size) {}
-  ~Scratch() { BlockPool::release(data_, size_); }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-  char* data() const { return data_; }
+const TextBox* boxAt(const PtrListNode* node) { return static_cast<const TextBox*>(node->item); }
 
-private:
-  char* data_;
-  std::size_t size_;
-};
-
-TextBox* boxAt(const PtrListIterator& it) { return static_cast<TextBox*>(it.item()); }
+// The node after node in list, or null after the last.
+const PtrListNode* following(const PtrList& list, const PtrListNode* node) {
+  return node->next != list.first() ? node->next : nullptr;
+}
 
 // Whether height * stride + 1 <= size (size at least 1), without forming a product that could
 // wrap: extents below the square root of the type's range multiply exactly, and only larger
@@ -32,33 +31,67 @@ bool areaFits(std::size_t height, std::size_t stride, std::size_t size) {
   if (height < root && stride < root) return height * stride < size;
   return height <= (size - 1) / stride;
 }
+
+// The boxes on the way from the root of a walk to the box it is in. The first few are kept in
+// place, so that the shallow trees of everyday layouts walk without allocating.
+template <class Frame>
+class Path {
+public:
+  bool empty() const { return depth_ == 0; }
+  Frame& top() { return depth_ <= kept ? kept_[depth_ - 1] : deeper_.back(); }
+  void push(const Frame& frame) {
+    if (depth_ < kept)
+      kept_[depth_] = frame;
+    else
+      deeper_.push_back(frame);
+    ++depth_;
+  }
+  void pop() {
+    --depth_;
+    if (depth_ >= kept) deeper_.pop_back();
+  }
+
+private:
+  static constexpr std::size_t kept = 32;
+  std::array<Frame, kept> kept_;  // written before it is read
+  std::vector<Frame> deeper_;
+  std::size_t depth_ = 0;
+};
 }  // namespace
 
-TextBox::~TextBox() {
-  while (childCount() > 0) delete takeFirst();
-  if (text_ != nullptr) BlockPool::release(text_, length_ + 1);
-}
+class TextBox::Walk {
+public:
+  // What a measure finds: the size of the root and the bytes by which the texts of the tree
+  // are longer than their widths.
+  struct Measured {
+    Size size;
+    std::size_t extraBytes;
+  };
 
-TextBox& TextBox::prepend(TextBox* child) {
-  if (childCount() == 0) return append(child);
-  children_.insert(children_.first(), child);
-  return *this;
-}
+  // Measures root, visiting every box once. When inner is not null, the sizes of the boxes
+  // with children are appended to it in the order a depth-first walk meets the boxes.
+  static Measured measure(const TextBox& root, std::vector<Size>* inner);
 
-std::size_t TextBox::measure(std::size_t* height) const {
-  const Size measured = size();
-  if (height != nullptr) *height = measured.height;
-  return measured.width;
-}
+  // The size of box alone, the same as measure's, by calling itself for the first levels, the
+  // cheaper way for the shallow trees of everyday layouts (measured for every bracket), and
+  // through measure below them.
+  static Size size(const TextBox& box, int levels) {
+    return (box.flags_ & Vertical) != 0 ? stackedSize<true>(box, levels) : stackedSize<false>(box, levels);
+  }
 
-template <bool vertical>
-TextBox::Size TextBox::stackedSize() const {
-  Size total = leafSize();  // the text, or 0 by 0
-  // Sums of extents cannot overflow: see the header.
-  for (PtrListIterator it(children_); it.valid(); it.next()) {
-    const TextBox* child = boxAt(it);
-    // Most boxes are leaves: their size is read here rather than through a call.
-    const Size item = child->childCount() == 0 ? child->leafSize() : child->size();
+  // Draws the texts of root into a buffer filled with spaces, given the sizes of its boxes
+  // with children as measure appends them. draw(row, column, box) draws box's text, which
+  // texts on one line meet in order from left to right.
+  template <class Draw>
+  static void place(const TextBox& root, const std::vector<Size>& inner, Draw draw);
+
+  static constexpr int nestedLevels = 64;  // a few kilobytes of stack
+
+private:
+  template <bool vertical>
+  static Size stackedSize(const TextBox& box, int levels);
+
+  static void add(Size& total, bool vertical, Size item) {
     if (vertical) {
       total.width = std::max(total.width, item.width);
       total.height += item.height;
@@ -67,7 +100,171 @@ TextBox::Size TextBox::stackedSize() const {
       total.height = std::max(total.height, item.height);
     }
   }
+};
+
+TextBox::Walk::Measured TextBox::Walk::measure(const TextBox& root, std::vector<Size>* inner) {
+  // The box being measured is kept in these locals, and on the path only while one of its
+  // children is.
+  struct Frame {
+    const TextBox* box;
+    const PtrListNode* next;
+    Size total;
+    std::size_t index;
+  };
+  Measured measured{root.leafSize(), root.extraBytes()};  // the text, or 0 by 0
+  if (root.childCount() == 0) return measured;
+  Path<Frame> path;
+  const TextBox* box = &root;
+  const PtrListNode* next = root.children_.first();  // the next child to visit, or null
+  Size total = root.leafSize();
+  std::size_t index = 0;  // of the box's size in inner
+  if (inner != nullptr) inner->push_back({});
+  // Sums of extents cannot overflow: see the header.
+  for (;;) {
+    while (next != nullptr) {
+      const TextBox* child = boxAt(next);
+      next = following(box->children_, next);
+      measured.extraBytes += child->extraBytes();
+      // Most boxes are leaves: their size is read here rather than through the path.
+      if (child->childCount() == 0) {
+        add(total, (box->flags_ & Vertical) != 0, child->leafSize());
+        continue;
+      }
+      path.push({box, next, total, index});
+      box = child;
+      next = child->children_.first();
+      total = child->leafSize();
+      if (inner != nullptr) {
+        index = inner->size();
+        inner->push_back({});
+      }
+    }
+    if (inner != nullptr) (*inner)[index] = total;
+    if (path.empty()) {
+      measured.size = total;
+      return measured;
+    }
+    const Size size = total;
+    const Frame& parent = path.top();
+    box = parent.box;
+    next = parent.next;
+    total = parent.total;
+    index = parent.index;
+    path.pop();
+    add(total, (box->flags_ & Vertical) != 0, size);
+  }
+}
+
+template <bool vertical>
+TextBox::Size TextBox::Walk::stackedSize(const TextBox& box, int levels) {
+  Size total = box.leafSize();  // the text, or 0 by 0
+  for (const PtrListNode* node = box.children_.first(); node != nullptr;
+       node = following(box.children_, node)) {
+    const TextBox* child = boxAt(node);
+    // Most boxes are leaves: their size is read here rather than through a call.
+    const Size item = child->childCount() == 0 ? child->leafSize()
+                      : levels > 0             ? size(*child, levels - 1)
+                                               : measure(*child, nullptr).size;
+    add(total, vertical, item);
+  }
   return total;
+}
+
+template <class Draw>
+void TextBox::Walk::place(const TextBox& root, const std::vector<Size>& inner, Draw draw) {
+  struct Frame {
+    const TextBox* box;
+    const PtrListNode* next;  // the next child to visit, or null
+    Size size;
+    std::size_t top, left;    // where the box stands in the root
+    std::size_t row, column;  // where its next item goes, from its own corner
+  };
+  if (root.childCount() == 0) {
+    if (root.text_ != nullptr) draw(0, 0, root);
+    return;
+  }
+  std::size_t nextInner = 0;
+  Path<Frame> path;
+  const auto enter = [&](const TextBox& box, std::size_t top, std::size_t left) {
+    Frame frame{&box, box.children_.first(), inner[nextInner++], top, left, 0, 0};
+    if (box.text_ != nullptr) {
+      if ((box.flags_ & Vertical) != 0)
+        frame.column = box.alignOffset(frame.size.width, box.width_);
+      else
+        frame.row = box.alignOffset(frame.size.height, 1);
+      draw(top + frame.row, left + frame.column, box);
+      if ((box.flags_ & Vertical) != 0)
+        frame.row += 1;
+      else
+        frame.column += box.width_;
+    }
+    path.push(frame);
+  };
+  enter(root, 0, 0);
+  while (!path.empty()) {
+    Frame& frame = path.top();
+    if (frame.next == nullptr) {
+      path.pop();
+      continue;
+    }
+    const TextBox* child = boxAt(frame.next);
+    frame.next = following(frame.box->children_, frame.next);
+    const bool leaf = child->childCount() == 0;
+    const Size size = leaf ? child->leafSize() : inner[nextInner];
+    const bool vertical = (frame.box->flags_ & Vertical) != 0;
+    if (vertical)
+      frame.column = frame.box->alignOffset(frame.size.width, size.width);
+    else
+      frame.row = frame.box->alignOffset(frame.size.height, size.height);
+    const std::size_t top = frame.top + frame.row;
+    const std::size_t left = frame.left + frame.column;
+    if (vertical)
+      frame.row += size.height;
+    else
+      frame.column += size.width;
+    if (!leaf)
+      enter(*child, top, left);  // frame is not used after this: the push may move it
+    else if (child->text_ != nullptr)
+      draw(top, left, *child);
+  }
+}
+
+TextBox::~TextBox() {
+  // Each child's children join the end of this box's list before the child goes, so every
+  // box is destroyed without children and the destruction never nests.
+  while (childCount() > 0) {
+    TextBox* child = takeFirst();
+    children_.splice(child->children_);
+    delete child;
+  }
+  if (text_ != nullptr) BlockPool::release(text_, length_ + 1);
+}
+
+std::size_t TextBox::widthOf(const char* text, std::size_t length) {
+  for (std::size_t i = 0; i < length; ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x20u || byte == 0x7Fu) {
+      char code[8];
+      std::snprintf(code, sizeof code, "0x%02X", byte);
+      throw std::invalid_argument(
+          std::string("a layout text is one line of printable characters: control character ") + code +
+          " at byte " + std::to_string(i));
+    }
+  }
+  return displayWidth(std::string_view(text, length));
+}
+
+TextBox& TextBox::prepend(std::unique_ptr<TextBox> child) {
+  if (childCount() == 0) return append(std::move(child));
+  children_.insert(children_.first(), child.get());
+  child.release();  // NOLINT(bugprone-unused-return-value): the list holds it now
+  return *this;
+}
+
+std::size_t TextBox::measure(std::size_t* height) const {
+  const Size size = Walk::size(*this, Walk::nestedLevels);
+  if (height != nullptr) *height = size.height;
+  return size.width;
 }
 
 std::size_t TextBox::alignOffset(std::size_t available, std::size_t extent) const {
@@ -82,51 +279,58 @@ std::size_t TextBox::alignOffset(std::size_t available, std::size_t extent) cons
   }
 }
 
+std::size_t TextBox::renderLength() const {
+  const auto [size, extraBytes] = Walk::measure(*this, nullptr);
+  const std::size_t stride = size.width + 1;
+  const std::size_t most = std::numeric_limits<std::size_t>::max();
+  if (size.height != 0 && (stride > most / size.height || size.height * stride > most - extraBytes))
+    throw std::length_error("a text layout of " + std::to_string(size.width) + " x " +
+                            std::to_string(size.height) + " characters is longer than a size can hold");
+  return size.height * stride + extraBytes;
+}
+
 std::size_t TextBox::render(char* buffer, std::size_t size) const {
   if (size == 0) return 0;
-  const bool vertical = (flags_ & Vertical) != 0;
-  const auto [width, height] = this->size();
+  std::vector<Size> inner;
+  const auto [measured, extraBytes] = Walk::measure(*this, &inner);
+  const auto [width, height] = measured;
   const std::size_t stride = width + 1;
-  if (!areaFits(height, stride, size)) {
+  if (extraBytes >= size || !areaFits(height, stride, size - extraBytes)) {
     buffer[0] = '\0';
     return 0;
   }
-  const std::size_t total = height * stride;
-  // One scratch buffer for all children: none of them needs more than this box.
-  const Scratch scratch(total + 1);
-  std::memset(buffer, ' ', total);
+  const std::size_t total = height * stride + extraBytes;
 
-  std::size_t row = 0;
-  std::size_t column = 0;
-  if (text_ != nullptr) {
-    const std::size_t length = length_;
-    if (vertical)
-      column = alignOffset(width, length);
-    else
-      row = alignOffset(height, 1);
-    std::memcpy(buffer + row * stride + column, text_, length);
-    if (vertical)
-      row += 1;
-    else
-      column += length;
+  if (extraBytes == 0) {
+    // Every line is width bytes and its '\n'.
+    std::memset(buffer, ' ', total);
+    for (std::size_t i = 0; i < height; ++i) buffer[i * stride + width] = '\n';
+    Walk::place(*this, inner, [buffer, stride](std::size_t row, std::size_t column, const TextBox& box) {
+      std::memcpy(buffer + row * stride + column, box.text_, box.length_);
+    });
+  } else {
+    // A line is longer than its columns by the extra bytes of its texts: one walk finds where
+    // each line starts, a second draws, shifting each text by the extra bytes of the texts
+    // before it on its line.
+    std::vector<std::size_t> shift(height, 0);
+    Walk::place(*this, inner, [&shift](std::size_t row, std::size_t, const TextBox& box) {
+      shift[row] += box.extraBytes();
+    });
+    std::vector<std::size_t> lineStart(height, 0);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < height; ++i) {
+      lineStart[i] = start;
+      const std::size_t length = width + shift[i];
+      std::memset(buffer + start, ' ', length);
+      buffer[start + length] = '\n';
+      start += length + 1;
+      shift[i] = 0;
+    }
+    Walk::place(*this, inner, [&](std::size_t row, std::size_t column, const TextBox& box) {
+      std::memcpy(buffer + lineStart[row] + column + shift[row], box.text_, box.length_);
+      shift[row] += box.extraBytes();
+    });
   }
-  for (PtrListIterator it(children_); it.valid(); it.next()) {
-    const TextBox* child = boxAt(it);
-    const auto [childWidth, childHeight] = child->size();
-    child->render(scratch.data(), total + 1);
-    if (vertical)
-      column = alignOffset(width, childWidth);
-    else
-      row = alignOffset(height, childHeight);
-    // Copy line by line, leaving the child's newlines behind.
-    for (std::size_t i = 0; i < childHeight; ++i)
-      std::memcpy(buffer + (row + i) * stride + column, scratch.data() + i * (childWidth + 1), childWidth);
-    if (vertical)
-      row += childHeight;
-    else
-      column += childWidth;
-  }
-  for (std::size_t i = 0; i < height; ++i) buffer[i * stride + width] = '\n';
   buffer[total] = '\0';
   return total;
 }

@@ -1,12 +1,13 @@
 // Builds TextBox trees from the input, the way the printers do and in shapes they never make,
-// and checks every rendering: H lines of exactly the measured width W, each ended by '\n',
-// the NUL at H * (W + 1), nothing written past it; a buffer one byte short gets only the NUL;
-// a zero-size buffer gets nothing.
+// and checks every rendering: H lines of exactly the measured width of W columns, each ended
+// by '\n', the NUL after them, nothing written past it; a buffer one byte short gets only the
+// NUL; a zero-size buffer gets nothing.
 //
 // The input drives a stack machine: each byte is an operation on a stack of finished boxes.
 
 #include <ordavine/textlayout/brackets.h>
 #include <ordavine/textlayout/text_box.h>
+#include <ordavine/textlayout/text_width.h>
 
 #include "fuzz_input.h"
 
@@ -14,9 +15,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace ordavine;
@@ -97,11 +98,17 @@ private:
 
   // Any bytes but NUL, which would end the text early, and the line feed, so that a line feed
   // in the rendering can only be a line's end.
+  // Printable ASCII, and characters of UTF-8 of no, one and two columns; control characters,
+  // which a box refuses, become 'x'.
   std::string text() {
-    std::string text(input_.byte() % 24, ' ');
-    for (char& c : text) {
+    static constexpr const char* kOthers[] = {"\xC3\xA9", "\xE2\x86\x92", "\xE6\xBC\xA2", "\xCC\x81"};
+    std::string text;
+    for (std::size_t length = input_.byte() % 24; length > 0; --length) {
       const std::uint8_t b = input_.byte();
-      c = b == 0 || b == '\n' ? 'x' : static_cast<char>(b);
+      if (b >= 0x80)
+        text += kOthers[b % 4];
+      else
+        text += b < 0x20 || b == 0x7F ? 'x' : static_cast<char>(b);
     }
     return text;
   }
@@ -174,16 +181,20 @@ void checkRendering(const TextBox& box, std::size_t depth) {
     check(box.render(small, sizeof small) == 0 && small[0] == '\0' && small[7] == '#');
     return;
   }
-  const std::size_t total = height * stride;
+  const std::size_t total = box.renderLength();
   constexpr std::size_t kGuard = 32;
   std::vector<char> buffer(total + 1 + kGuard, '#');
 
   check(box.render(buffer.data(), total + 1) == total);
-  for (std::size_t line = 0; line < height; ++line) {
-    const char* start = buffer.data() + line * stride;
-    check(start[width] == '\n');
-    check(std::memchr(start, '\n', width) == nullptr);  // texts hold no line feeds
+  // height lines of width columns, each ended by its line feed (texts hold none).
+  const std::string_view rendering(buffer.data(), total);
+  std::size_t lines = 0;
+  for (std::size_t start = 0; start < total; ++lines) {
+    const std::size_t end = rendering.find('\n', start);
+    check(end != std::string_view::npos && displayWidth(rendering.substr(start, end - start)) == width);
+    start = end + 1;
   }
+  check(lines == height);
   check(buffer[total] == '\0');
   check(std::all_of(buffer.begin() + static_cast<std::ptrdiff_t>(total) + 1, buffer.end(),
                     [](char c) { return c == '#'; }));

@@ -15,9 +15,7 @@ using namespace ordavine;
 // Renders into a buffer of exactly the needed size and checks that the result counts the
 // characters before the NUL.
 inline std::string rendered(const TextBox& box) {
-  std::size_t height = 0;
-  const std::size_t width = box.measure(&height);
-  std::vector<char> buffer(height * (width + 1) + 1, '#');
+  std::vector<char> buffer(box.renderLength() + 1, '#');
   const std::size_t length = box.render(buffer.data(), buffer.size());
   EXPECT_EQ(length, std::strlen(buffer.data()));
   return buffer.data();

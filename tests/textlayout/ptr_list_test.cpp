@@ -152,4 +152,27 @@ TEST_F(PtrListTest, ClearEmptiesAndTheListStaysUsable) {
   expectRing(list);
 }
 
+// Every pairing of sizes that the joining of the two rings treats apart: either list empty, a
+// ring of one, longer rings.
+TEST(PtrListSplice, MovesEveryItemToTheEndInOrder) {
+  int items[6];
+  for (int own = 0; own <= 3; ++own) {
+    for (int theirs = 0; theirs <= 3; ++theirs) {
+      PtrList list;
+      PtrList other;
+      std::vector<void*> expected;
+      expected.reserve(own + theirs);
+      for (int i = 0; i < own; ++i) expected.push_back(list.insert(nullptr, &items[i])->item);
+      for (int i = 0; i < theirs; ++i) expected.push_back(other.insert(nullptr, &items[3 + i])->item);
+      list.splice(other);
+      EXPECT_EQ(itemsOf(list), expected) << own << " then " << theirs;
+      EXPECT_EQ(list.count(), own + theirs);
+      expectRing(list);
+      EXPECT_EQ(other.count(), 0);
+      expectRing(other);
+      list.insert(nullptr, &x);  // still a working list
+      EXPECT_EQ(itemsOf(list).back(), &x);
+    }
+  }
+}
 }  // namespace

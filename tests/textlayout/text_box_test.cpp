@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -273,24 +275,107 @@ TEST(TextBoxMemory, TakenChildOutlivesItsFormerParent) {
   EXPECT_EQ(scope.releases(), scope.allocations());
 }
 
-TEST(TextBoxMemory, EachRenderCallAllocatesOneScratchBuffer) {
-  TextBox line;
-  buildAbyyy(line);
-  std::vector<char> buffer(kBufferSize);
+// A line feed, a tab or any other ASCII control character has no width of its own in a layout:
+// a box is not made from such a text, and nothing is left allocated.
+TEST(TextBoxText, ControlCharactersAreRefused) {
+  for (const char* text : {"\n", "1\n2", "\t", "a\tb", "\r", "\x1B[1m", "\x7F", "\x01"}) {
+    const AllocationScope scope;
+    TextBox box;
+    EXPECT_THROW(box.appendText(text), std::invalid_argument) << "text " << testing::PrintToString(text);
+    EXPECT_EQ(box.childCount(), 0);
+    EXPECT_EQ(scope.releases(), scope.allocations());
+  }
+  try {
+    TextBox leaf("12\n34");
+    FAIL() << "a line feed was taken";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_STREQ(e.what(),
+                 "a layout text is one line of printable characters: control character 0x0A at byte 2");
+  }
+}
 
-  // render runs once for every box of the tree (the line, "ab", the stack and its three
-  // leaves), and each run allocates its one scratch buffer, leaves included: 6 in all.
+// Widths are columns: "é" is one column of two bytes. A line holds its texts' bytes, each text
+// in the columns its width gives it, so lines of one width differ in length.
+TEST(TextBoxText, NonAsciiTextsTakeTheirColumns) {
+  TextBox leaf("caf\xC3\xA9");
+  EXPECT_EQ(sizeOf(leaf), (Size{4, 1}));
+
+  TextBox column(nullptr, TextBox::Vertical);
+  column.appendText("\xC2\xBD").appendText("abc");  // ½ over abc
+  EXPECT_EQ(rendered(column), lines({" \xC2\xBD ", "abc"}));
+
+  // → beside a stack of ε, ½½ and é, then =é: three texts of other lines share the middle one.
+  TextBox line;
+  line.appendText("\xE2\x86\x92")
+      .append(stackOf({"\xCE\xB5", "\xC2\xBD\xC2\xBD", "\xC3\xA9"}))
+      .appendText("=\xC3\xA9");
+  EXPECT_EQ(sizeOf(line), (Size{5, 3}));
+  const std::string expected =
+      lines({"  \xCE\xB5  ", "\xE2\x86\x92\xC2\xBD\xC2\xBD=\xC3\xA9", "  \xC3\xA9  "});
+  EXPECT_EQ(line.renderLength(), expected.size());
+  EXPECT_EQ(rendered(line), expected);
+
+  // The buffer needed is the bytes, not the columns.
+  std::vector<char> buffer(expected.size() + 1, '#');
+  EXPECT_EQ(line.render(buffer.data(), buffer.size()), expected.size());
+  EXPECT_EQ(line.render(buffer.data(), buffer.size() - 1), 0u);
+  EXPECT_EQ(buffer[0], '\0');
+}
+
+// A render draws straight into the caller's buffer: it keeps the sizes of the boxes with
+// children and the path it walks, lists that grow by doubling, not a buffer as large as its
+// output for every box it renders; 300 levels around a text of a megabyte take a few small
+// blocks, not 300 megabytes.
+TEST(TextBoxMemory, RenderTakesNoBufferPerLevel) {
+  constexpr std::size_t kLevels = 300;
+  const std::string wide(std::size_t{1} << 20, 'w');
+  TextBox root;
+  TextBox* level = &root;
+  for (std::size_t i = 0; i < kLevels; ++i) {
+    auto* inner = new TextBox;
+    level->append(inner);
+    level = inner;
+  }
+  level->appendText(wide.c_str());
+  std::vector<char> buffer(wide.size() + 2);
+
   const AllocationScope scope;
-  line.render(buffer.data(), kBufferSize);
+  const std::size_t length = root.render(buffer.data(), buffer.size());
   const std::size_t allocations = scope.allocations();
   const std::size_t releases = scope.releases();
-  EXPECT_EQ(allocations, 6u);
+  EXPECT_EQ(length, wide.size() + 1);
+  EXPECT_LT(allocations, 40u);
   EXPECT_EQ(releases, allocations);
+  EXPECT_EQ(std::string(buffer.data()), wide + "\n");
+}
 
-  // A buffer too small is refused before anything is allocated.
-  const AllocationScope refused;
-  line.render(buffer.data(), 1);
-  EXPECT_EQ(refused.allocations(), 0u);
+// Destroying, measuring and rendering do not call themselves once per level: a chain of a
+// million boxes, far more than the call stack holds frames for, is handled like any tree.
+TEST(TextBoxDepth, AChainOfAMillionBoxesIsMeasuredRenderedAndDestroyed) {
+  constexpr std::size_t kLevels = 1000000;
+  for (const unsigned flags : {0u, unsigned{TextBox::Vertical}}) {
+    auto root = std::make_unique<TextBox>("(", flags);
+    TextBox* level = root.get();
+    for (std::size_t i = 1; i < kLevels; ++i) {
+      auto* inner = new TextBox("(", flags);
+      level->append(inner);
+      level = inner;
+    }
+    level->appendText(")");
+    const bool vertical = flags != 0;
+    EXPECT_EQ(sizeOf(*root), vertical ? (Size{1, kLevels + 1}) : (Size{kLevels + 1, 1}));
+    const std::string text = rendered(*root);
+    if (vertical) {
+      ASSERT_EQ(text.size(), 2 * (kLevels + 1));
+      EXPECT_EQ(text.substr(0, 4), "(\n(\n");
+      EXPECT_EQ(text.substr(text.size() - 4), "(\n)\n");
+    } else {
+      EXPECT_EQ(text, std::string(kLevels, '(') + ")\n");
+    }
+    const AllocationScope scope;
+    root.reset();
+    EXPECT_EQ(scope.releases(), 3 * kLevels + 2);  // a box and a text each, and a node but the root's
+  }
 }
 
 // Boxes, texts, nodes and scratch buffers come from the block pool: a line given back at its

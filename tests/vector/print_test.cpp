@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <stdexcept>
+#include <string>
 
 using namespace ordavine;
 
@@ -91,6 +93,49 @@ TEST(Printing, PrintingOnlyReads) {
   EXPECT_EQ(copy.shareCount(), 2u);
   EXPECT_TRUE(copy.sharesBlockWith(shared));
   EXPECT_EQ(copy.read()[0].shareCount(), 1u);
+}
+
+// An element that prints as its index, except that printing the chosen one throws.
+struct Fragile {
+  int index = 0;
+};
+int fragileThrowsAt = -1;
+
+TextBox& appendValue(TextBox& box, const Fragile& element) {
+  if (element.index == fragileThrowsAt) throw std::runtime_error("element " + std::to_string(element.index));
+  return box.appendText(std::to_string(element.index).c_str());
+}
+
+// Whichever element throws, the boxes made for the value so far are given back and the line is
+// left as it was: the row, the stack, the column and the brackets are owned until the line
+// holds them. The leak checker sees the global heap; the pool's counts see the boxes.
+TEST(Printing, AnElementThatThrowsLeaksNothing) {
+  Matrix<Fragile, 3, 3> matrix;
+  Ket<Fragile, 3> column;
+  Bra<Fragile, 3> row;
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) matrix[i][j].index = 3 * i + j;
+    column[i].index = i;
+    row[i].index = i;
+  }
+  const auto printedWithThrowAt = [](const auto& value, int throwAt) {
+    const AllocationScope scope;
+    {
+      TextBox line;
+      line.appendText("m").appendText("=");
+      fragileThrowsAt = throwAt;
+      EXPECT_THROW(appendValue(line, value), std::runtime_error) << "element " << throwAt;
+      fragileThrowsAt = -1;
+      EXPECT_EQ(rendered(line), "m=\n");
+    }
+    EXPECT_EQ(scope.releases(), scope.allocations()) << "element " << throwAt;
+  };
+  for (int k = 0; k < 9; ++k) printedWithThrowAt(matrix, k);
+  for (int k = 0; k < 3; ++k) {
+    printedWithThrowAt(column, k);
+    printedWithThrowAt(row, k);
+  }
+  EXPECT_EQ(printed(matrix), lines({"/0 1 2\\", "|3 4 5|", "\\6 7 8/"}));
 }
 
 TEST(Printing, TheKroneckerTensor) {

@@ -7,6 +7,7 @@
 #include <ordavine/textlayout/block_pool.h>
 
 #include <cstddef>
+#include <utility>
 
 namespace ordavine {
 
@@ -35,6 +36,9 @@ public:
   // Removes the item that node holds. Returns the node that now holds the item that followed
   // it, or null when the list has become empty.
   PtrListNode* remove(PtrListNode* node);
+  // Moves every item of other to the end of this list, in order, leaving other empty. Takes
+  // constant time: no node is made or freed.
+  void splice(PtrList& other);
   // Removes every item; the items themselves are not touched.
   void clear() {
     while (count_ > 0) remove(first_);
@@ -83,6 +87,26 @@ inline PtrListNode* PtrList::remove(PtrListNode* node) {
   if (successor == first_) first_ = node;
   delete successor;
   return node;
+}
+
+inline void PtrList::splice(PtrList& other) {
+  if (other.first_ == nullptr) return;
+  if (first_ == nullptr) {
+    first_ = other.first_;
+  } else {
+    // Exchanging the successors of the two first nodes joins the rings as this list's first
+    // item, other's second to last, other's first, this list's second to last. Exchanging
+    // the two first items as well, the ring read from other's first node is this list's
+    // items, then other's.
+    PtrListNode* own = first_;
+    PtrListNode* theirs = other.first_;
+    std::swap(own->next, theirs->next);
+    std::swap(own->item, theirs->item);
+    first_ = theirs;
+  }
+  count_ += other.count_;
+  other.first_ = nullptr;
+  other.count_ = 0;
 }
 
 class PtrListIterator {

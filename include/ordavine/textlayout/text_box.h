@@ -2,7 +2,20 @@
 // A node of a two-dimensional text layout: an optional one-line text followed by owned child
 // boxes, stacked top to bottom (Vertical) or placed left to right, each child aligned across
 // the stacking direction. A tree is measured and rendered into a caller's buffer as lines of
-// equal width. Sizes are never cached: every measure walks the subtree.
+// equal width. Sizes are never kept in the tree: every measure walks the subtree.
+//
+// A text is one line of UTF-8: its width is the columns a terminal gives it (see text_width.h),
+// so a line of the rendering is as many bytes as its columns plus the bytes by which its texts
+// are longer than their widths. A line feed, a tab or any other ASCII control character is
+// refused with std::invalid_argument: none has a width of its own in a layout.
+//
+// Trees of any depth are supported; there is no limit. Destroying never nests: a box's
+// children join its parent's list before it goes. Measuring calls itself for at most 64 levels
+// and walks deeper subtrees with a list of its own, and rendering always does, so the call stack
+// they use does not grow with the depth. A measure visits every box once; a render measures
+// once, keeping the sizes of the boxes with children for the length of the call, then draws
+// every text straight into the caller's buffer: its time and memory grow with the tree and the
+// output, not with their product with the depth.
 //
 // Extents are std::size_t. A width is at most the total length of the texts in the subtree and
 // a height at most the number of its boxes, so neither can overflow for a tree that fits in
@@ -14,6 +27,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <memory>
 
 namespace ordavine {
 
@@ -27,22 +41,26 @@ public:
     AlignEnd = 4,     // right, or bottom
   };
 
-  // Copies text (when not null) into a heap string owned by the box.
+  // Copies text (when not null) into a heap string owned by the box. Throws
+  // std::invalid_argument when the text holds an ASCII control character (see above).
   explicit TextBox(const char* text = nullptr, unsigned flags = 0);
   // Boxes made with new come from the block pool, as do their text copies.
   static void* operator new(std::size_t size) { return BlockPool::allocate(size); }
   static void operator delete(void* box, std::size_t size) noexcept {
     if (box != nullptr) BlockPool::release(box, size);
   }
-  // Destroys every child, first to last, with its subtree; then the text.
+  // Destroys every descendant, then the text.
   ~TextBox();
   // A box owns raw children and a raw text copy: it is not copyable.
   TextBox(const TextBox&) = delete;
   TextBox& operator=(const TextBox&) = delete;
 
-  // Each takes ownership of child and returns this box, so that appends chain.
-  TextBox& append(TextBox* child);
-  TextBox& prepend(TextBox* child);
+  // Each takes ownership of child and returns this box, so that appends chain. When it
+  // throws (no memory for the list node) it destroys child: the box is left as it was.
+  TextBox& append(std::unique_ptr<TextBox> child);
+  TextBox& prepend(std::unique_ptr<TextBox> child);
+  TextBox& append(TextBox* child) { return append(std::unique_ptr<TextBox>(child)); }
+  TextBox& prepend(TextBox* child) { return prepend(std::unique_ptr<TextBox>(child)); }
   TextBox& appendText(const char* text);
 
   std::ptrdiff_t childCount() const { return children_.count(); }
@@ -56,9 +74,13 @@ public:
   // Where an item of the given extent starts inside the available extent; 0 when the item is
   // the larger.
   std::size_t alignOffset(std::size_t available, std::size_t extent) const;
-  // Draws the box into buffer as H lines of W characters, each ended by '\n', then a NUL.
-  // Returns H * (W + 1). When that plus the NUL exceeds size, writes only the NUL and returns
-  // 0; a size of 0 gets nothing written at all.
+  // The number of characters render writes before its NUL: H lines of W columns and a '\n'
+  // each, that is H * (W + 1) for ASCII texts, plus the bytes by which the texts are longer
+  // than their widths. Throws std::length_error when that is more than std::size_t holds.
+  std::size_t renderLength() const;
+  // Draws the box into buffer as H lines of W columns, each ended by '\n', then a NUL.
+  // Returns renderLength(). When that plus the NUL exceeds size, writes only the NUL and
+  // returns 0; a size of 0 gets nothing written at all.
   std::size_t render(char* buffer, std::size_t size) const;
 
 private:
@@ -66,11 +88,13 @@ private:
     std::size_t width;
     std::size_t height;
   };
-  // The walk behind measure, with the stacking direction fixed for the child loop.
-  Size size() const { return (flags_ & Vertical) != 0 ? stackedSize<true>() : stackedSize<false>(); }
-  template <bool vertical>
-  Size stackedSize() const;
-  Size leafSize() const { return {length_, text_ != nullptr ? 1u : 0u}; }
+  // The walks over a tree, defined with the measuring and rendering.
+  class Walk;
+  Size leafSize() const { return {width_, text_ != nullptr ? 1u : 0u}; }
+  // The bytes of the text beyond its columns.
+  std::size_t extraBytes() const { return length_ - width_; }
+  // The columns of a text that is not all printable ASCII; throws for a control character.
+  static std::size_t widthOf(const char* text, std::size_t length);
   static char* copyText(const char* text, std::size_t length) {
     auto* copy = static_cast<char*>(BlockPool::allocate(length + 1));
     std::memcpy(copy, text, length + 1);
@@ -79,22 +103,34 @@ private:
 
   PtrList children_;
   char* text_;
-  std::size_t length_;  // of text_, which never changes once copied; 0 without text
+  std::size_t length_;  // of text_ in bytes, which never changes once copied; 0 without text
+  std::size_t width_;   // of text_ in columns, at most length_
   unsigned flags_;
 };
 
 static_assert(alignof(TextBox) <= BlockPool::alignment);
 
-// Inline, so that where a box is made from a literal the compiler knows the text's length.
+// Inline, so that where a box is made from a literal the compiler knows the text's length and
+// that it is printable ASCII, one column a byte.
 inline TextBox::TextBox(const char* text, unsigned flags)
-    : length_(text != nullptr ? std::strlen(text) : 0), flags_(flags) {
-  text_ = text != nullptr ? copyText(text, length_) : nullptr;
+    : text_(nullptr), length_(0), width_(0), flags_(flags) {
+  if (text == nullptr) return;
+  // One pass finds the length and whether any byte is not printable ASCII (0x20 to 0x7E):
+  // those below 0x20 wrap round to large values.
+  unsigned outside = 0;
+  std::size_t length = 0;
+  for (; text[length] != '\0'; ++length)
+    outside |= static_cast<unsigned>(static_cast<unsigned char>(text[length]) - 0x20u >= 0x5Fu);
+  length_ = length;
+  width_ = outside == 0 ? length : widthOf(text, length);
+  text_ = copyText(text, length);
 }
 
-inline TextBox& TextBox::appendText(const char* text) { return append(new TextBox(text)); }
+inline TextBox& TextBox::appendText(const char* text) { return append(std::make_unique<TextBox>(text)); }
 
-inline TextBox& TextBox::append(TextBox* child) {
-  children_.insert(nullptr, child);
+inline TextBox& TextBox::append(std::unique_ptr<TextBox> child) {
+  children_.insert(nullptr, child.get());
+  child.release();  // NOLINT(bugprone-unused-return-value): the list holds it now
   return *this;
 }
 

@@ -10,6 +10,8 @@
 #include <ordavine/vector/vector.h>
 
 #include <cstddef>
+#include <memory>
+#include <utility>
 
 namespace ordavine {
 
@@ -34,27 +36,30 @@ TextBox& appendValue(TextBox& box, const Ket<T, N>& v) {
   return appendColumn(box, v.read(), N);
 }
 
-// The count is at least 1: element 0 is printed before it is looked at.
+// The count is at least 1: element 0 is printed before it is looked at. The boxes made here are
+// owned until box holds them, so an element's appendValue that throws leaks nothing.
 template <class T>
 TextBox& appendRow(TextBox& box, const T* elements, std::size_t count) {
-  auto* row = new TextBox;
+  auto row = std::make_unique<TextBox>();
   appendValue(*row, elements[0]);
   for (std::size_t i = 1; i < count; ++i) appendValue(row->appendText(" "), elements[i]);
-  box.append(&addBrackets(*row));
+  addBrackets(*row);
+  box.append(std::move(row));
   lastWasRow = true;
   return box;
 }
 
 template <class T>
 TextBox& appendColumn(TextBox& box, const T* elements, std::size_t count) {
-  auto* column = new TextBox;
-  auto* stack = new TextBox(nullptr, TextBox::Vertical);
+  auto column = std::make_unique<TextBox>();
+  auto stack = std::make_unique<TextBox>(nullptr, TextBox::Vertical);
   // Cleared first, so a row printed earlier on the same line does not make this a grid.
   lastWasRow = false;
   for (std::size_t i = 0; i < count; ++i) appendValue(*stack, elements[i]);
-  column->append(stack);
+  column->append(std::move(stack));
   if (lastWasRow) rowsToColumns(*column);
-  box.append(&addBrackets(*column));
+  addBrackets(*column);
+  box.append(std::move(column));
   lastWasRow = false;
   return box;
 }
