@@ -39,10 +39,10 @@ char* writeDecimalBefore(char* end, T value) {
 
 // The integer types that print as numbers: all but bool and the character types.
 template <class T>
-concept DecimalInteger = (SignedInteger<T> || UnsignedInteger<T>) && !std::same_as<T, bool> &&
-                         !std::same_as<T, char> && !std::same_as<T, signed char> && !std::same_as<T, unsigned char> &&
-                         !std::same_as<T, wchar_t> && !std::same_as<T, char8_t> && !std::same_as<T, char16_t> &&
-                         !std::same_as<T, char32_t>;
+concept DecimalInteger =
+    (SignedInteger<T> || UnsignedInteger<T>)&&!std::same_as<T, bool> && !std::same_as<T, char> &&
+    !std::same_as<T, signed char> && !std::same_as<T, unsigned char> && !std::same_as<T, wchar_t> &&
+    !std::same_as<T, char8_t> && !std::same_as<T, char16_t> && !std::same_as<T, char32_t>;
 
 // An integer in decimal, as a fraction's numerator prints.
 template <DecimalInteger T>

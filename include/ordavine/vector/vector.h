@@ -204,13 +204,17 @@ public:
   ListedVector(const typename Repeat<T, I>::type&... elements)
     requires(N > 1)
       : Vector<T, N>(typename Vector<T, N>::FromElements{}, elements...) {}
+  // A list of another length, declared so that the error says why at once.
+  template <class... A>
+    requires(sizeof...(A) > 1 && sizeof...(A) != N)
+  ListedVector(const A&... elements) = delete;  // not a brace list of exactly N elements
 };
 
 // A row vector.
 template <class T, int N>
 class Bra : public ListedVector<T, N> {
 public:
-  using ListedVector<T, N>::ListedVector;
+  using ListedVector<T, N>::ListedVector;  // from a brace list of exactly N elements
   Bra() = default;
   // v in every element.
   explicit Bra(const T& v) { placeEverywhere(*this, v); }
@@ -227,7 +231,7 @@ public:
 template <class T, int N>
 class Ket : public ListedVector<T, N> {
 public:
-  using ListedVector<T, N>::ListedVector;
+  using ListedVector<T, N>::ListedVector;  // from a brace list of exactly N elements
   Ket() = default;
   explicit Ket(const T& v) { placeEverywhere(*this, v); }
   template <class S>
@@ -265,14 +269,18 @@ public:
   explicit Matrix(const T& v)
     requires HasZero<T>
       : Base(v) {}
+  // Declared so that the error names the reason at once.
+  explicit Matrix(const T& v)  // deleted: T has no zero (HasZero) to place off the diagonal
+    requires(!HasZero<T>)
+  = delete;
   // v times the identity at every level: T(v) on the diagonal, T's zero elsewhere, for a v
   // further down the nesting or any other value T is built from (such as the int 0 or 1). So
   // Matrix<Matrix<Q,2,2>,2,2>(Q(5)) is five times the identity, and T(0) and T(1) are the zero
   // and the one of every matrix element type, however deep. (This takes precedence over the
   // column's constructor from a value further down, which places it by the Kronecker rule.)
   template <class S>
-    requires(!std::same_as<S, T>) && (!VectorKind<S> || HoldsBelow<T, S>) && HasZero<T> &&
-            std::constructible_from<T, const S&>
+    requires(!std::same_as<S, T>) &&
+            (!VectorKind<S> || HoldsBelow<T, S>) && HasZero<T> && std::constructible_from<T, const S&>
   explicit Matrix(const S& v) : Base(T(v)) {}
   Matrix(const Base& m) : Base(m) {}
 };
