@@ -19,7 +19,8 @@ using M = Matrix<F, 2, 2>;
 
 // A brace list gives exactly N elements; a single value is construction from a value.
 static_assert(std::constructible_from<Bra<F, 3>, int, int, int> && std::constructible_from<Bra<F, 3>, int>);
-static_assert(!std::constructible_from<Bra<F, 3>, int, int> && !std::constructible_from<Bra<F, 3>, int, int, int, int>);
+static_assert(!std::constructible_from<Bra<F, 3>, int, int> &&
+              !std::constructible_from<Bra<F, 3>, int, int, int, int>);
 static_assert(!std::constructible_from<Bra<F, 1>, int, int>);
 
 F sumOf(const Ket<F, 3>& k) { return k[0] + k[1] + k[2]; }
@@ -51,11 +52,14 @@ concept Converts = requires(const X& x) { convert<U>(x); };
 
 // U replaces the scalar at the bottom; every level keeps its kind and size.
 static_assert(std::same_as<decltype(convert<double>(std::declval<M>())), Matrix<double, 2, 2>>);
-static_assert(std::same_as<decltype(convert<double>(std::declval<Ket<Bra<F, 3>, 2>>())), Ket<Bra<double, 3>, 2>>);
+static_assert(
+    std::same_as<decltype(convert<double>(std::declval<Ket<Bra<F, 3>, 2>>())), Ket<Bra<double, 3>, 2>>);
 static_assert(std::same_as<decltype(convert<float>(std::declval<Tensor<F, 2, 3>>())), Tensor<float, 2, 3>>);
-static_assert(std::same_as<decltype(convert<double>(std::declval<Matrix<M, 3, 3>>())), Matrix<Matrix<double, 2, 2>, 3, 3>>);
+static_assert(std::same_as<decltype(convert<double>(std::declval<Matrix<M, 3, 3>>())),
+                           Matrix<Matrix<double, 2, 2>, 3, 3>>);
 // A double would lose its fractional part in a fraction, and a fraction would wrap in a narrower one.
-static_assert(Converts<F, Bra<int, 2>> && !Converts<F, Bra<double, 2>> && !Converts<Fraction<short>, Bra<F, 2>>);
+static_assert(Converts<F, Bra<int, 2>> && !Converts<F, Bra<double, 2>> &&
+              !Converts<Fraction<short>, Bra<F, 2>>);
 static_assert(Converts<Fraction<long long>, Bra<F, 2>> && Converts<double, Bra<F, 2>>);
 
 TEST(VectorBuilding, ConvertChangesTheScalarsOnly) {

@@ -16,7 +16,8 @@ using M1 = Matrix<F, 2, 2>;
 using M2 = Matrix<M1, 2, 2>;
 using M3 = Matrix<M2, 2, 2>;
 
-static_assert(std::constructible_from<M2, F> && std::constructible_from<M3, F> && std::constructible_from<M3, M1>);
+static_assert(std::constructible_from<M2, F> && std::constructible_from<M3, F> &&
+              std::constructible_from<M3, M1>);
 static_assert(HasZero<M2> && HasZero<M3> && FieldElement<M2> && FieldElement<M3>);
 static_assert(HasIdentity<M3> && HasIdentity<F> && !HasIdentity<Bra<F, 2>> && !HasIdentity<Matrix<F, 2, 3>>);
 static_assert(!HasIdentity<Matrix<Bra<F, 2>, 2, 2>>);
@@ -82,10 +83,10 @@ TEST(DeepNesting, TheIdentityAndTheZeroAtEveryDepth) {
 TEST(DeepNesting, AMatrixFromAValueBelowIsThatValueTimesTheIdentity) {
   expectEntries(M2(F(5)), [](int r, int c) { return F(r == c ? 5 : 0); });
   expectEntries(M3(F(-1, 2)), [](int r, int c) { return F(r == c ? -1 : 0, 2); });
-  expectEntries(M3(M1{{1, 2}, {3, 4}}), [](int r, int c) {
-    return r / 2 == c / 2 ? F(1 + 2 * (r % 2) + c % 2) : F(0);
-  });
-  expectEntries(Ket<Bra<M1, 2>, 2>(F(5)), [](int r, int c) { return F(r == c && (r == 0 || r == 3) ? 5 : 0); });
+  expectEntries(M3(M1{{1, 2}, {3, 4}}),
+                [](int r, int c) { return r / 2 == c / 2 ? F(1 + 2 * (r % 2) + c % 2) : F(0); });
+  expectEntries(Ket<Bra<M1, 2>, 2>(F(5)),
+                [](int r, int c) { return F(r == c && (r == 0 || r == 3) ? 5 : 0); });
 }
 
 // Three levels multiply and invert by the rules of one: checked against the 8 x 8 matrices

@@ -23,7 +23,8 @@ concept Streamable = requires(std::ostream& out, const V& v) { out << v; };
 
 static_assert(Printable<Bra<int, 2>> && Printable<Matrix<Matrix<unsigned long, 2, 2>, 2, 2>> && Printable<F>);
 static_assert(!Printable<Bra<bool, 2>> && !Printable<Ket<char, 2>>);
-static_assert(!Printable<Bra<Silent, 2>> && !Printable<Matrix<Silent, 2, 2>> && !Printable<Tensor<Silent, 2, 3>>);
+static_assert(!Printable<Bra<Silent, 2>> && !Printable<Matrix<Silent, 2, 2>> &&
+              !Printable<Tensor<Silent, 2, 3>>);
 static_assert(Streamable<Matrix<F, 2, 2>> && Streamable<F> && !Streamable<Ket<Silent, 2>>);
 
 template <class V>
@@ -40,8 +41,8 @@ TEST(VectorStream, WritesThePrintedLayout) {
   } cases[] = {
       {streamed(Bra<int, 3>{1, -2, 30}), toText(Bra<int, 3>{1, -2, 30}), lines({"<1 -2 30>"})},
       {streamed(Ket<unsigned, 2>{4, 10}), toText(Ket<unsigned, 2>{4, 10}), lines({"/ 4\\", "\\10/"})},
-      {streamed(Matrix<long long, 2, 2>{{-1, 200}, {3, 4}}), toText(Matrix<long long, 2, 2>{{-1, 200}, {3, 4}}),
-       lines({"/-1 200\\", "\\ 3  4 /"})},
+      {streamed(Matrix<long long, 2, 2>{{-1, 200}, {3, 4}}),
+       toText(Matrix<long long, 2, 2>{{-1, 200}, {3, 4}}), lines({"/-1 200\\", "\\ 3  4 /"})},
       {streamed(Matrix<Matrix<int, 2, 2>, 2, 2>(5)), toText(Matrix<Matrix<int, 2, 2>, 2, 2>(5)),
        lines({"//5 0\\ /0 0\\\\", "|\\0 5/ \\0 0/|", "|/0 0\\ /5 0\\|", "\\\\0 0/ \\0 5//"})},
       {streamed(Tensor<short, 2, 3>(short{7})), toText(Tensor<short, 2, 3>(short{7})),
