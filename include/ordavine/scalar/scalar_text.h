@@ -37,12 +37,15 @@ char* writeDecimalBefore(char* end, T value) {
   return end;
 }
 
+template <class T>
+concept CharacterType = std::same_as<T, char> || std::same_as<T, signed char> ||
+                        std::same_as<T, unsigned char> || std::same_as<T, wchar_t> ||
+                        std::same_as<T, char8_t> || std::same_as<T, char16_t> || std::same_as<T, char32_t>;
+
 // The integer types that print as numbers: all but bool and the character types.
 template <class T>
 concept DecimalInteger =
-    (SignedInteger<T> || UnsignedInteger<T>)&&!std::same_as<T, bool> && !std::same_as<T, char> &&
-    !std::same_as<T, signed char> && !std::same_as<T, unsigned char> && !std::same_as<T, wchar_t> &&
-    !std::same_as<T, char8_t> && !std::same_as<T, char16_t> && !std::same_as<T, char32_t>;
+    !std::same_as<T, bool> && !CharacterType<T> && (SignedInteger<T> || UnsignedInteger<T>);
 
 // An integer in decimal, as a fraction's numerator prints.
 template <DecimalInteger T>

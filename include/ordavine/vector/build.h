@@ -30,7 +30,7 @@ concept SquareMatrix = ColumnKind<V> && RowKind<typename V::ElementType> && V::E
 template <class X>
 constexpr bool hasIdentity() {
   if constexpr (!VectorKind<X>) {
-    return HasZero<X> && std::constructible_from<X, int>;
+    return std::constructible_from<X, int>;  // X(0) and X(1)
   } else if constexpr (SquareMatrix<X>) {
     return hasIdentity<typename X::ElementType::ElementType>();
   } else {

@@ -3,7 +3,6 @@
 // converted: convert<double>(Matrix<Fraction<Long>,2,2>) is a Matrix<double,2,2>.
 
 #include <ordavine/scalar/fraction.h>
-#include <ordavine/scalar/integer.h>
 #include <ordavine/vector/build.h>
 #include <ordavine/vector/vector.h>
 

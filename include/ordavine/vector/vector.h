@@ -276,8 +276,9 @@ public:
   // v times the identity at every level: T(v) on the diagonal, T's zero elsewhere, for a v
   // further down the nesting or any other value T is built from (such as the int 0 or 1). So
   // Matrix<Matrix<Q,2,2>,2,2>(Q(5)) is five times the identity, and T(0) and T(1) are the zero
-  // and the one of every matrix element type, however deep. (This takes precedence over the
-  // column's constructor from a value further down, which places it by the Kronecker rule.)
+  // and the one of every matrix element type, however deep. (For the same argument a
+  // constructor of Matrix is chosen over the one it inherits from the column, which would place
+  // the value by the Kronecker rule of tensors.)
   template <class S>
     requires(!std::same_as<S, T>) &&
             (!VectorKind<S> || HoldsBelow<T, S>) && HasZero<T> && std::constructible_from<T, const S&>
