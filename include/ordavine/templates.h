@@ -1,8 +1,10 @@
 #pragma once
 // The Vector templates for programs of their own: Bra, Ket, Matrix and Tensor over any element
 // type that offers the operations of vector/element.h; the scalars Fraction, bcd and complex;
-// exact elimination (b / a); and the printed 2-D form of every value, as a TextBox layout
-// (appendValue) or as a string (toText). Everything is in namespace ordavine. Link
+// exact elimination (b / a); building from brace lists, the zero and the identity, conversion
+// of the scalars (convert); structured bindings; and the printed 2-D form of every value, as a
+// TextBox layout (appendValue), as a string (toText) or on a std::ostream (<<). Everything is in
+// namespace ordavine. Link
 // ordavine::templates for the 32-bit platform rules (ordavine::templates16 for the 16-bit ones).
 
 #include <ordavine/scalar/bcd.h>
@@ -10,9 +12,13 @@
 #include <ordavine/scalar/fraction.h>
 #include <ordavine/scalar/scalar_text.h>
 #include <ordavine/vector/arithmetic.h>
+#include <ordavine/vector/build.h>
+#include <ordavine/vector/convert.h>
 #include <ordavine/vector/element.h>
 #include <ordavine/vector/linear_system.h>
 #include <ordavine/vector/print.h>
+#include <ordavine/vector/stream.h>
+#include <ordavine/vector/structured_binding.h>
 #include <ordavine/vector/tensor.h>
 #include <ordavine/vector/to_text.h>
 #include <ordavine/vector/vector.h>

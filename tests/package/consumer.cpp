@@ -10,6 +10,7 @@
 
 #include <complex>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #ifdef CONSUMER_WITH_EIGEN
@@ -59,6 +60,31 @@ int main() {
   expectText(o::toText(complex<double>(0, 1) * o::Bra<o::complex, 2>(o::complex(1, 2))), "<(-2,1) (-2,1)>\n",
              "a complex row");
   expectText(o::toText(o::Tensor<float, 2, 3>(1.0f)), "//1 0\\ /0 0\\\\\n\\\\0 0/ \\0 1//\n", "the tensor");
+  // Built from brace lists, read through a const handle and by range, written with <<.
+  using Q = o::Fraction<int>;
+  const o::Matrix<Q, 2, 2> q{{1, 2}, {3, 4}};
+  int sum = 0;
+  for (const auto& row : q)
+    for (const Q& x : row) sum += x.numerator;
+  const auto& [top, bottom] = q;
+  expect(sum == 10 && q[1][0] == Q(3) && top[1] == Q(2) && bottom[1] == Q(4) && q.shareCount() == 1,
+         "a matrix read through a const handle");
+  ostringstream out;
+  out << q << o::Bra<int, 3>{1, -2, 3} << Q(-1, 2);
+  expectText(out.str(), "/1 2\\\n\\3 4/\n<1 -2 3>\n-1/2\n", "values written with <<");
+  expectText(o::toText(o::convert<double>(o::Bra<Q, 2>{Q(1, 4), 3})), "<0.25 3>\n", "a converted row");
+
+  // Three levels of nesting multiply and invert; the identity of any depth.
+  using Deep = o::Matrix<o::Matrix<o::Matrix<Wide, 2, 2>, 2, 2>, 2, 2>;
+  Deep deep = o::identity<Deep>();
+  deep[0][1] = o::Matrix<o::Matrix<Wide, 2, 2>, 2, 2>(Wide(3));
+  const Deep deepInverse = o::identity<Deep>() / deep;
+  expect(deep * deepInverse == o::identity<Deep>(), "three levels of nesting invert");
+#ifdef __SIZEOF_INT128__
+  const o::Fraction<o::Int128> huge(o::Int128{1} << 100, 3);
+  expectText(o::toText(huge + o::Fraction<o::Int128>(1, 5)), "6338253001141147007483516026883/15\n",
+             "a fraction over __int128");
+#endif
 #ifdef CONSUMER_WITH_EIGEN
   // Eigen's Matrix beside the library's: each name says whose it is.
   const Matrix2d e = Matrix2d::Identity() * 2.0;

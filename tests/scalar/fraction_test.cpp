@@ -124,4 +124,22 @@ TEST(Fraction, MostNegativeValueDoesNotTrap) {
   EXPECT_NE(gcd(least, Long{0}), 0);
   EXPECT_NE(gcd(least, Long{-1}), 0);
 }
+
+#ifdef __SIZEOF_INT128__
+// The tests build in strict ISO mode, where the standard's std::signed_integral leaves __int128
+// out; Fraction takes it all the same and computes beyond 64 bits.
+TEST(Fraction, OverInt128) {
+  using W = Fraction<Int128>;
+  const Int128 big = Int128{1} << 100;
+  const W sum = W(big, 3) + W(1, 5);
+  EXPECT_TRUE(sum.numerator == 5 * big + 3 && sum.denominator == 15);
+  EXPECT_TRUE(W(-big, -2 * big) == W(1, 2));
+  EXPECT_TRUE(W(big) * W(1, big) == W(1));
+  // The most negative value wraps as every other width does.
+  clearOverflow();
+  const Int128 least = -big * (Int128{1} << 27);
+  EXPECT_TRUE((W(least) * W(-1)).numerator == least);
+  EXPECT_TRUE(overflowRaised());
+}
+#endif
 }  // namespace

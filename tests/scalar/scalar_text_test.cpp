@@ -56,6 +56,19 @@ TEST(ScalarText, EveryTypePrintsItsExactText) {
       {printed(Fraction<signed char>(-128, 1)), "-128"},
       {printed(Fraction<short>(-7, 32766)), "-7/32766"},
       {printed(Fraction<SignedWideChar>(0, -5)), "0"},
+      // Integers in decimal, as a fraction's numerator prints, at every width.
+      {printed(0), "0"},
+      {printed(-42), "-42"},
+      {printed(4294967295u), "4294967295"},
+      {printed(static_cast<unsigned short>(65535)), "65535"},
+      {printed(std::numeric_limits<long long>::min()), "-9223372036854775808"},
+      {printed(std::numeric_limits<unsigned long long>::max()), "18446744073709551615"},
+#ifdef __SIZEOF_INT128__
+      {printed(std::numeric_limits<Int128>::min()), "-170141183460469231731687303715884105728"},
+      {printed(std::numeric_limits<UnsignedInt128>::max()), "340282366920938463463374607431768211455"},
+      {printed(Fraction<Int128>(std::numeric_limits<Int128>::max(), 3)),
+       "170141183460469231731687303715884105727/3"},
+#endif
       {printed(bcd(2.0L / 3.0L, bcd::fullPrecision)), "0.667"},
       {printed(bcd(100)), "100"},
       {printed(bcd(1000)), "1e+03"},

@@ -1,20 +1,20 @@
 #pragma once
-// Fraction<T>: an exact rational number over a signed integer type T.
+// Fraction<T>: an exact rational number over a signed integer type T, __int128 included.
 //
 // Invariant, established by the one normalising constructor and so held by every result:
 // the denominator is not negative, numerator and denominator have no common factor above 1,
 // and zero is 0/1. The denominator is 0 only in 1/0, -1/0 and 0/0, which come from a zero
 // denominator (a division by zero does not fail). Overflow wraps around modulo 2^bits.
 
+#include <ordavine/scalar/integer.h>
 #include <ordavine/scalar/wrapping.h>
 
-#include <concepts>
 #include <cstdint>
 
 namespace ordavine {
 
 // Greatest common divisor of |a| and |b|; 1 when both are 0, so it never returns 0.
-template <std::signed_integral T>
+template <SignedInteger T>
 T gcd(const T& a, const T& b) {
   using W = Wrapping<T>;
   const T p = a > 0 ? a : W::negate(a);
@@ -29,7 +29,7 @@ T gcd(const T& a, const T& b) {
   return lo;
 }
 
-template <std::signed_integral T>
+template <SignedInteger T>
 class Fraction {
   using W = Wrapping<T>;
 
@@ -88,6 +88,19 @@ public:
     return W::multiply(x.numerator, y.denominator) == W::multiply(x.denominator, y.numerator);
   }
 };
+
+template <class X>
+struct FractionIntegerType {};
+template <class T>
+struct FractionIntegerType<Fraction<T>> {
+  using type = T;
+};
+// The integer type of a Fraction type.
+template <class X>
+using FractionInteger = typename FractionIntegerType<X>::type;
+
+template <class X>
+concept FractionType = requires { typename FractionInteger<X>; };
 
 // The demonstration's `long`: 32 bits on every platform, whatever the host's long is.
 using Long = std::int32_t;

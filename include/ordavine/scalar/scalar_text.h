@@ -6,11 +6,11 @@
 #include <ordavine/scalar/bcd.h>
 #include <ordavine/scalar/complex.h>
 #include <ordavine/scalar/fraction.h>
+#include <ordavine/scalar/integer.h>
 #include <ordavine/textlayout/text_box.h>
 
 #include <concepts>
 #include <limits>
-#include <type_traits>
 
 namespace ordavine {
 
@@ -21,21 +21,43 @@ TextBox& appendValue(TextBox& box, const bcd& x);      // "%.3g" of its value as
 
 // Writes value in decimal, with a '-' when negative, so that it ends just before end; returns
 // where it starts. Works on the unsigned magnitude, so the most negative value prints too, for
-// every signed integer type (std::to_chars takes neither wchar_t nor, everywhere, __int128).
-template <std::signed_integral T>
+// every integer type (std::to_chars takes neither wchar_t nor, everywhere, __int128).
+template <class T>
+  requires SignedInteger<T> || UnsignedInteger<T>
 char* writeDecimalBefore(char* end, T value) {
-  using U = std::make_unsigned_t<T>;
-  U magnitude = value < 0 ? static_cast<U>(U{0} - static_cast<U>(value)) : static_cast<U>(value);
+  using U = UnsignedOf<T>;
+  bool negative = false;
+  if constexpr (SignedInteger<T>) negative = value < 0;
+  U magnitude = negative ? static_cast<U>(U{0} - static_cast<U>(value)) : static_cast<U>(value);
   do {
     *--end = static_cast<char>('0' + magnitude % 10);
     magnitude = static_cast<U>(magnitude / 10);
   } while (magnitude != 0);
-  if (value < 0) *--end = '-';
+  if (negative) *--end = '-';
   return end;
 }
 
+template <class T>
+concept CharacterType = std::same_as<T, char> || std::same_as<T, signed char> ||
+                        std::same_as<T, unsigned char> || std::same_as<T, wchar_t> ||
+                        std::same_as<T, char8_t> || std::same_as<T, char16_t> || std::same_as<T, char32_t>;
+
+// The integer types that print as numbers: all but bool and the character types.
+template <class T>
+concept DecimalInteger =
+    !std::same_as<T, bool> && !CharacterType<T> && (SignedInteger<T> || UnsignedInteger<T>);
+
+// An integer in decimal, as a fraction's numerator prints.
+template <DecimalInteger T>
+TextBox& appendValue(TextBox& box, T x) {
+  char text[std::numeric_limits<T>::digits10 + 3];  // a sign, every digit, the NUL
+  char* end = text + sizeof text - 1;
+  *end = '\0';
+  return box.appendText(writeDecimalBefore(end, x));
+}
+
 // "n", or "n/d" unless d is 1 or n is 0, for a fraction over any integer type.
-template <std::signed_integral T>
+template <SignedInteger T>
 TextBox& appendValue(TextBox& box, const Fraction<T>& x) {
   constexpr int longest = std::numeric_limits<T>::digits10 + 2;  // a sign and every digit
   char text[2 * longest + 2];                                    // two of them, the slash, the NUL

@@ -8,7 +8,7 @@
 // nothing lowers it but clearOverflow, so a caller clears it, computes, and then asks
 // overflowRaised whether anything on the way wrapped. Like those flags it is per thread.
 
-#include <concepts>
+#include <ordavine/scalar/integer.h>
 
 namespace ordavine {
 
@@ -19,7 +19,7 @@ inline thread_local bool overflowed = false;
 inline void clearOverflow() { wrapping_detail::overflowed = false; }
 inline bool overflowRaised() { return wrapping_detail::overflowed; }
 
-template <std::signed_integral T>
+template <SignedInteger T>
 struct Wrapping {
   // The builtins compute the exact result, store it wrapped to T's width and say whether it
   // fitted; they are defined for every integer type.

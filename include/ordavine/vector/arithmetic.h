@@ -129,4 +129,20 @@ bool operator==(const A& a, const B& b) {
   return equalElements(a.read(), b.read(), A::size);
 }
 
+// Sums, differences, negation and comparison of Vector kinds whose elements lack an operation:
+// declared so that the error names the reason at once, deleted so that the expressions stay
+// invalid for tests of what a type offers.
+template <class A, class B>
+  requires SameShape<A, B> && (!Element<ElementOf<A>>)
+void operator+(const A& a, const B& b) = delete;  // the elements are not an Element
+template <class A, class B>
+  requires SameShape<A, B> && (!Element<ElementOf<A>>)
+void operator-(const A& a, const B& b) = delete;  // the elements are not an Element
+template <VectorKind A>
+  requires(!Element<ElementOf<A>>)
+void operator-(const A& a) = delete;  // the elements are not an Element
+template <class A, class B>
+  requires SameShape<A, B> && (!Element<ElementOf<A>>)
+bool operator==(const A& a, const B& b) = delete;  // the elements are not an Element
+
 }  // namespace ordavine

@@ -9,6 +9,7 @@
 #include <ordavine/textlayout/text_box.h>
 #include <ordavine/vector/vector.h>
 
+#include <concepts>
 #include <cstddef>
 #include <memory>
 #include <utility>
@@ -20,21 +21,39 @@ namespace ordavine {
 // thread, so that threads printing at once do not read each other's.
 inline thread_local bool lastWasRow = false;
 
+// A value that appendValue can lay out: the scalars (the numbers, integers included), every
+// Vector kind of printable elements, and an element type of one's own that brings an
+// appendValue overload, found where the type is declared. A Vector kind of elements that do not
+// print is rejected at the call with this concept named.
+template <class V>
+concept Printable = requires(TextBox& box, const V& value) {
+  { appendValue(box, value) } -> std::same_as<TextBox&>;
+};
+
 template <class T>
 TextBox& appendRow(TextBox& box, const T* elements, std::size_t count);
 template <class T>
 TextBox& appendColumn(TextBox& box, const T* elements, std::size_t count);
 
-template <class T, int N>
+template <Printable T, int N>
 TextBox& appendValue(TextBox& box, const Bra<T, N>& v) {
   return appendRow(box, v.read(), N);
 }
 
 // Also every Matrix, which is a column of rows.
-template <class T, int N>
+template <Printable T, int N>
 TextBox& appendValue(TextBox& box, const Ket<T, N>& v) {
   return appendColumn(box, v.read(), N);
 }
+
+// Rows and columns of elements that do not print. Declared, so that a call names the reason
+// at once; deleted, so that Printable stays false for them.
+template <class T, int N>
+  requires(!Printable<T>)
+TextBox& appendValue(TextBox& box, const Bra<T, N>& v) = delete;  // the elements are not Printable
+template <class T, int N>
+  requires(!Printable<T>)
+TextBox& appendValue(TextBox& box, const Ket<T, N>& v) = delete;  // the elements are not Printable
 
 // The count is at least 1: element 0 is printed before it is looked at. The boxes made here are
 // owned until box holds them, so an element's appendValue that throws leaks nothing.

@@ -12,8 +12,10 @@ namespace ordavine {
 
 template <class T, int N, int D>
 struct TensorLevel {
-  static_assert(D >= 1, "a tensor has at least one level");
-  using Below = typename TensorLevel<T, N, D - 1>::type;
+  static_assert(D >= 1, "Tensor<T,N,D> has D >= 1 levels");
+  // Below level 1 there is nothing: the recursion stops there even for a D below 1, so that
+  // the assertion above is the one error.
+  using Below = typename TensorLevel<T, N, (D > 1 ? D - 1 : 1)>::type;
   using type = std::conditional_t<D % 2 == 0, Ket<Below, N>, Bra<Below, N>>;
 };
 

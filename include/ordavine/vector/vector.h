@@ -4,12 +4,22 @@
 // Copying shares the block; the first write through a handle whose block is shared gives that
 // handle a private copy of one level (copy-on-write). Bra and Ket (row and column) and Matrix
 // (a column of rows) derive from it and add no data.
+//
+// Reading and writing. Through a const handle, [] and begin()/end() read: they never un-share.
+// Through a non-const handle they write: [] and begin() un-share the block first (a range-for
+// over a non-const handle un-shares once, at begin()). So a reference or iterator taken from a
+// non-const handle belongs to that handle only until the handle is copied: the copy shares the
+// block, and a write through the old reference would show in both. Take such references again
+// after copying, and read a non-const handle through std::as_const (or read()) to leave it
+// shared.
 
 #include <ordavine/platform.h>
 #include <ordavine/vector/element.h>
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace ordavine {
 
@@ -69,6 +79,17 @@ public:
   }
   // Element i of write(); i is not checked.
   T& operator[](int i) { return write()[i]; }
+  // Element i of read(): looks without un-sharing; i is not checked.
+  const T& operator[](int i) const { return read()[i]; }
+
+  // The elements in index order, as a contiguous range of T.
+  const T* begin() const { return read(); }
+  const T* end() const { return read() + N; }
+  const T* cbegin() const { return read(); }
+  const T* cend() const { return read() + N; }
+  // For changing: begin() un-shares, and end() then finds the block already private.
+  T* begin() { return write(); }
+  T* end() { return write() + N; }
 
   // Exchanges the blocks of two handles; no count changes, nothing is copied.
   void swap(Vector& other) noexcept {
@@ -81,6 +102,14 @@ public:
   // and diagnostics, which may look but not change.
   std::uint32_t shareCount() const { return block_->refs; }
   bool sharesBlockWith(const Vector& other) const { return block_ == other.block_; }
+
+protected:
+  // Builds the block from its N elements, each copied into place in index order: nothing is
+  // default-constructed first. For the constructor from a list of elements.
+  struct FromElements {};
+  template <class... E>
+    requires(sizeof...(E) == N && (std::same_as<E, T> && ...))
+  Vector(FromElements /*unused*/, const E&... elements) : block_(new Block{1, {elements...}}) {}
 
 private:
   struct Block {
@@ -156,10 +185,36 @@ void placeEverywhere(Vector<T, N>& x, const S& v) {
   for (int i = 0; i < N; ++i) place(elements[i], i, v);
 }
 
+template <class T, std::size_t>
+struct Repeat {
+  using type = T;
+};
+
+// Vector<T,N> with a constructor from its N elements, one parameter for each, so that a brace
+// list of any other length does not compile and an element may be a brace list itself:
+// Bra<Q,3>{1, 2, 3}, Matrix<Q,2,2>{{1, 2}, {3, 4}}. (A single value is construction from a
+// value instead, which the kinds declare themselves.)
+template <class T, int N, class = std::make_index_sequence<N >= 0 ? N : 0>>
+class ListedVector;
+
+template <class T, int N, std::size_t... I>
+class ListedVector<T, N, std::index_sequence<I...>> : public Vector<T, N> {
+public:
+  ListedVector() = default;
+  ListedVector(const typename Repeat<T, I>::type&... elements)
+    requires(N > 1)
+      : Vector<T, N>(typename Vector<T, N>::FromElements{}, elements...) {}
+  // A list of another length, declared so that the error says why at once.
+  template <class... A>
+    requires(sizeof...(A) > 1 && sizeof...(A) != N)
+  ListedVector(const A&... elements) = delete;  // not a brace list of exactly N elements
+};
+
 // A row vector.
 template <class T, int N>
-class Bra : public Vector<T, N> {
+class Bra : public ListedVector<T, N> {
 public:
+  using ListedVector<T, N>::ListedVector;  // from a brace list of exactly N elements
   Bra() = default;
   // v in every element.
   explicit Bra(const T& v) { placeEverywhere(*this, v); }
@@ -174,8 +229,9 @@ public:
 
 // A column vector.
 template <class T, int N>
-class Ket : public Vector<T, N> {
+class Ket : public ListedVector<T, N> {
 public:
+  using ListedVector<T, N>::ListedVector;  // from a brace list of exactly N elements
   Ket() = default;
   explicit Ket(const T& v) { placeEverywhere(*this, v); }
   template <class S>
@@ -203,11 +259,30 @@ class Matrix : public Ket<Bra<T, C>, R> {
   using Base = Ket<Bra<T, C>, R>;
 
 public:
+  static constexpr int rows = R;
+  static constexpr int columns = C;
+
+  // From its R rows, Matrix<Q,2,2>{{1, 2}, {3, 4}}, and the column's other constructors.
+  using Base::Base;
   Matrix() = default;
   // v on the diagonal, T's zero elsewhere.
   explicit Matrix(const T& v)
     requires HasZero<T>
       : Base(v) {}
+  // Declared so that the error names the reason at once.
+  explicit Matrix(const T& v)  // deleted: T has no zero (HasZero) to place off the diagonal
+    requires(!HasZero<T>)
+  = delete;
+  // v times the identity at every level: T(v) on the diagonal, T's zero elsewhere, for a v
+  // further down the nesting or any other value T is built from (such as the int 0 or 1). So
+  // Matrix<Matrix<Q,2,2>,2,2>(Q(5)) is five times the identity, and T(0) and T(1) are the zero
+  // and the one of every matrix element type, however deep. (For the same argument a
+  // constructor of Matrix is chosen over the one it inherits from the column, which would place
+  // the value by the Kronecker rule of tensors.)
+  template <class S>
+    requires(!std::same_as<S, T>) &&
+            (!VectorKind<S> || HoldsBelow<T, S>) && HasZero<T> && std::constructible_from<T, const S&>
+  explicit Matrix(const S& v) : Base(T(v)) {}
   Matrix(const Base& m) : Base(m) {}
 };
 
