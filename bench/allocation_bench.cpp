@@ -1,7 +1,6 @@
-// The layout's allocation path: a block from the pool and back, against the general heap and
-// the standard library's pool resource for the same sizes, and the whole life of one leaf.
+// The layout's allocation path: the general heap, against the standard library's pool resource
+// for the same sizes, and the whole life of one leaf.
 
-#include <ordavine/textlayout/block_pool.h>
 #include <ordavine/textlayout/text_box.h>
 
 #include <benchmark/benchmark.h>
@@ -16,17 +15,6 @@ using namespace ordavine;
 namespace {
 // A box, a list node, a short text copy and a small scratch buffer: the sizes a run asks for.
 constexpr std::size_t kSizes[] = {sizeof(TextBox), sizeof(PtrListNode), 6, 24};
-
-void BM_PoolAllocateRelease(benchmark::State& state) {
-  for (auto _ : state) {
-    void* blocks[std::size(kSizes)];
-    for (std::size_t i = 0; i < std::size(kSizes); ++i) blocks[i] = BlockPool::allocate(kSizes[i]);
-    benchmark::DoNotOptimize(blocks);
-    for (std::size_t i = 0; i < std::size(kSizes); ++i) BlockPool::release(blocks[i], kSizes[i]);
-  }
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(std::size(kSizes)));
-}
-BENCHMARK(BM_PoolAllocateRelease);
 
 void BM_HeapAllocateRelease(benchmark::State& state) {
   for (auto _ : state) {

@@ -4,24 +4,11 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 namespace ordavine {
 
 namespace {
-// A render's scratch buffer, given back to the pool when the render returns.
-class Scratch {
-public:
-  explicit Scratch(std::size_t size) : data_(static_cast<char*>(BlockPool::allocate(size))), size_(size) {}
-  ~Scratch() { BlockPool::release(data_, size_); }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-  char* data() const { return data_; }
-
-private:
-  char* data_;
-  std::size_t size_;
-};
-
 TextBox* boxAt(const PtrListIterator& it) { return static_cast<TextBox*>(it.item()); }
 
 // Whether height * stride + 1 <= size (size at least 1), without forming a product that could
@@ -36,7 +23,7 @@ bool areaFits(std::size_t height, std::size_t stride, std::size_t size) {
 
 TextBox::~TextBox() {
   while (childCount() > 0) delete takeFirst();
-  if (text_ != nullptr) BlockPool::release(text_, length_ + 1);
+  delete[] text_;
 }
 
 TextBox& TextBox::prepend(TextBox* child) {
@@ -93,7 +80,7 @@ std::size_t TextBox::render(char* buffer, std::size_t size) const {
   }
   const std::size_t total = height * stride;
   // One scratch buffer for all children: none of them needs more than this box.
-  const Scratch scratch(total + 1);
+  const auto scratch = std::make_unique_for_overwrite<char[]>(total + 1);
   std::memset(buffer, ' ', total);
 
   std::size_t row = 0;
@@ -113,14 +100,14 @@ std::size_t TextBox::render(char* buffer, std::size_t size) const {
   for (PtrListIterator it(children_); it.valid(); it.next()) {
     const TextBox* child = boxAt(it);
     const auto [childWidth, childHeight] = child->size();
-    child->render(scratch.data(), total + 1);
+    child->render(scratch.get(), total + 1);
     if (vertical)
       column = alignOffset(width, childWidth);
     else
       row = alignOffset(height, childHeight);
     // Copy line by line, leaving the child's newlines behind.
     for (std::size_t i = 0; i < childHeight; ++i)
-      std::memcpy(buffer + (row + i) * stride + column, scratch.data() + i * (childWidth + 1), childWidth);
+      std::memcpy(buffer + (row + i) * stride + column, scratch.get() + i * (childWidth + 1), childWidth);
     if (vertical)
       row += childHeight;
     else

@@ -4,8 +4,6 @@
 // first item all take constant time. Insert and remove move items between nodes instead of
 // relinking them, so a node may hold a different item after the list changes.
 
-#include <ordavine/textlayout/block_pool.h>
-
 #include <cstddef>
 
 namespace ordavine {
@@ -13,14 +11,7 @@ namespace ordavine {
 struct PtrListNode {
   void* item;
   PtrListNode* next;
-
-  static void* operator new(std::size_t size) { return BlockPool::allocate(size); }
-  static void operator delete(void* node, std::size_t size) noexcept {
-    if (node != nullptr) BlockPool::release(node, size);
-  }
 };
-
-static_assert(alignof(PtrListNode) <= BlockPool::alignment);
 
 class PtrList {
 public:
