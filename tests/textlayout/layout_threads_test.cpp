@@ -32,10 +32,19 @@ bool layOutALine(const std::string& number) {
   return rendered(line) == "<" + number + ">\n";
 }
 
+// Full-size runs take too long under the sanitizers and memcheck, which also keep freed memory
+// aside for a while; smaller ones still cross every path between the threads.
+#if ORDA_TEST_INSTRUMENTED
+constexpr int churnRounds = 100;
+constexpr int treeCount = 50'000;
+#else
+constexpr int churnRounds = 500;
+constexpr int treeCount = 1'000'000;
+#endif
+
 // Threads come and go in overlapping rounds; each uses its thread_local box before its first
 // layout, so the box's children outlive everything else the thread allocates.
 TEST(LayoutThreads, ThreadsStartAndEndWhileOthersLayOut) {
-  constexpr int rounds = 50;
   constexpr int threadsAtOnce = 4;
   std::atomic<int> wrong = 0;
   const auto work = [&wrong](int id) {
@@ -46,7 +55,7 @@ TEST(LayoutThreads, ThreadsStartAndEndWhileOthersLayOut) {
     if (rendered(threadBox) != "kept" + std::to_string(id) + "\n") ++wrong;
   };
   std::vector<std::thread> running;
-  for (int round = 0; round < rounds; ++round) {
+  for (int round = 0; round < churnRounds; ++round) {
     // Half the threads end and are replaced while the other half still lay out.
     for (int t = 0; t < threadsAtOnce; ++t) running.emplace_back(work, round * threadsAtOnce + t);
     for (std::size_t t = 0; t + threadsAtOnce / 2 < running.size(); ++t) running[t].join();
@@ -62,14 +71,6 @@ std::size_t peakResidentBytes() {
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
 }
-
-// Full-size runs take too long under the sanitizers and memcheck, which also keep freed memory
-// aside for a while; a smaller count still crosses every block between the threads.
-#if ORDA_TEST_INSTRUMENTED
-constexpr int treeCount = 20'000;
-#else
-constexpr int treeCount = 1'000'000;
-#endif
 
 // One thread builds small trees and hands them over in batches, at most a thousand trees alive
 // at once; another destroys them. Memory freed on the consumer must serve the producer's next
