@@ -32,14 +32,17 @@ bool layOutALine(const std::string& number) {
   return rendered(line) == "<" + number + ">\n";
 }
 
-// Full-size runs take too long under the sanitizers and memcheck, which also keep freed memory
-// aside for a while; smaller ones still cross every path between the threads.
+// Full-size runs take too long under the sanitizers and memcheck, and their allocators keep
+// freed memory aside and add their own records, so the peak is not the program's: there the
+// runs are smaller and check the hand-over between threads, not the memory it holds.
 #if ORDA_TEST_INSTRUMENTED
 constexpr int churnRounds = 100;
 constexpr int treeCount = 50'000;
+constexpr bool peakIsTheProgramsOwn = false;
 #else
 constexpr int churnRounds = 500;
 constexpr int treeCount = 1'000'000;
+constexpr bool peakIsTheProgramsOwn = true;
 #endif
 
 // Threads come and go in overlapping rounds; each uses its thread_local box before its first
@@ -127,7 +130,9 @@ TEST(LayoutThreads, TreesDestroyedOnAnotherThreadStrandNoMemory) {
   EXPECT_EQ(destroyed, static_cast<std::size_t>(treeCount));
   // A thousand trees take well under a megabyte; the bound leaves room for any allocator's
   // per-thread caches.
-  EXPECT_LT(peakResidentBytes() - peakBefore, std::size_t{64} << 20);
+  if (peakIsTheProgramsOwn) {
+    EXPECT_LT(peakResidentBytes() - peakBefore, std::size_t{64} << 20);
+  }
 }
 
 }  // namespace

@@ -4,11 +4,16 @@
 // first item all take constant time. Insert and remove move items between nodes instead of
 // relinking them, so a node may hold a different item after the list changes.
 
+#include <cassert>
 #include <cstddef>
 
 namespace ordavine {
 
 struct PtrListNode {
+  // A constructor rather than aggregate initialisation: clang's static analyzer loses the
+  // fields of an aggregate made by a new-expression and then reports them as unset.
+  PtrListNode(void* nodeItem, PtrListNode* nodeNext) : item(nodeItem), next(nodeNext) {}
+
   void* item;
   PtrListNode* next;
 };
@@ -62,6 +67,7 @@ inline PtrListNode* PtrList::insert(PtrListNode* node, void* item) {
 }
 
 inline PtrListNode* PtrList::remove(PtrListNode* node) {
+  assert(node != nullptr && count_ > 0);
   if (--count_ == 0) {
     first_ = nullptr;
     delete node;
