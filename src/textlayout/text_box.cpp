@@ -79,8 +79,9 @@ std::size_t TextBox::render(char* buffer, std::size_t size) const {
     return 0;
   }
   const std::size_t total = height * stride;
-  // One scratch buffer for all children: none of them needs more than this box.
-  const auto scratch = std::make_unique_for_overwrite<char[]>(total + 1);
+  // One scratch buffer for all children: none of them needs more than this box. Left
+  // uninitialised (not make_unique's zeroed array): every byte read is written first.
+  const std::unique_ptr<char[]> scratch(new char[total + 1]);
   std::memset(buffer, ' ', total);
 
   std::size_t row = 0;
