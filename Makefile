@@ -1,7 +1,7 @@
 # Thin driver over the CMake presets. `make run` and `make test` are all a fresh machine needs.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run run-ordavine test software-extended asan valgrind clang bench bench-build fuzz tidy windows aarch64 \
+.PHONY: all build run run-ordavine test software-extended asan tsan valgrind clang bench bench-build fuzz tidy windows aarch64 \
         libcxx format format-check install package-test clean
 
 all: build
@@ -45,6 +45,12 @@ asan:
 	@$(call quiet_build,asan)
 	@$(call need_tests,asan)
 	ctest --preset asan -j $(JOBS)
+
+# The test programs that start threads (CTest label `threads`), under ThreadSanitizer.
+tsan:
+	@$(call quiet_build,tsan)
+	@$(call need_tests,tsan)
+	ctest --preset tsan -j $(JOBS)
 
 # Both programs and every test program under memcheck, one CTest test per test case, in
 # parallel; the valgrind preset says how (tests/CMakeLists.txt says what is left out and why).

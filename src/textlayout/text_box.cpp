@@ -237,7 +237,7 @@ TextBox::~TextBox() {
     children_.splice(child->children_);
     delete child;
   }
-  if (text_ != nullptr) BlockPool::release(text_, length_ + 1);
+  delete[] text_;
 }
 
 std::size_t TextBox::widthOf(const char* text, std::size_t length) {

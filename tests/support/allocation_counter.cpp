@@ -1,9 +1,5 @@
-// Replaces the global allocation functions with counting ones over malloc and free, and adds
-// the layout pool's own count (the pool takes its memory from malloc, so nothing is counted
-// twice).
+// Replaces the global allocation functions with counting ones over malloc and free.
 #include "support/allocation_counter.h"
-
-#include <ordavine/textlayout/block_pool.h>
 
 #include <cstdlib>
 #include <new>
@@ -25,10 +21,8 @@ void release(void* p) {
 }
 }  // namespace
 
-using ordavine::BlockPool;
-
-std::size_t allocationsSoFar() { return allocations + BlockPool::allocations(); }
-std::size_t releasesSoFar() { return releases + BlockPool::releases(); }
+std::size_t allocationsSoFar() { return allocations; }
+std::size_t releasesSoFar() { return releases; }
 
 void* operator new(std::size_t size) { return allocate(size); }
 void* operator new[](std::size_t size) { return allocate(size); }

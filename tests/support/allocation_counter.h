@@ -1,7 +1,6 @@
 #pragma once
 // Counts the allocations of a test binary, so tests can state how many an operation makes:
-// every global operator new call, and every block the layout takes from its pool. Link
-// tests/support/allocation_counter.cpp to use it.
+// every global operator new call. Link tests/support/allocation_counter.cpp to use it.
 
 #include <cstddef>
 

@@ -1,4 +1,3 @@
-#include <ordavine/textlayout/block_pool.h>
 #include <ordavine/textlayout/text_box.h>
 
 #include "support/allocation_counter.h"
@@ -378,25 +377,24 @@ TEST(TextBoxDepth, AChainOfAMillionBoxesIsMeasuredRenderedAndDestroyed) {
   }
 }
 
-// Boxes, texts, nodes and scratch buffers come from the block pool: a line given back at its
-// end leaves memory that the next line of the same shape takes again, so repeating a line
-// holds no more memory than the first one needed.
-TextBox* nestedBoxes(int depth) {
-  auto* box = new TextBox(nullptr, depth % 2 == 0 ? TextBox::Vertical : 0u);
-  if (depth == 0) return &box->appendText("1").appendText(" ").appendText("-0.333");
-  return &box->append(nestedBoxes(depth - 1)).appendText("|").append(nestedBoxes(depth - 1));
+// Every box and text copy is a heap block of its own, so AddressSanitizer sees a write past the
+// end of a text copy.
+#if defined(__SANITIZE_ADDRESS__)
+#define ORDA_TEST_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORDA_TEST_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef ORDA_TEST_ADDRESS_SANITIZER
+TEST(TextBoxMemoryDeathTest, AWriteOnePastATextCopyIsReported) {
+  EXPECT_DEATH(
+      {
+        const TextBox leaf("abc");
+        volatile char* copy = const_cast<char*>(leaf.text());
+        copy[4] = 'x';  // "abc" and its NUL take four bytes
+      },
+      "heap-buffer-overflow");
 }
-
-TEST(TextBoxMemory, RepeatingALineTakesNoNewMemory) {
-  std::vector<char> buffer(1 << 16);
-  const auto oneLine = [&buffer] {
-    TextBox line;
-    line.append(nestedBoxes(8)).appendText("=");
-    EXPECT_GT(line.render(buffer.data(), buffer.size()), 0u);
-  };
-  oneLine();
-  const std::size_t held = BlockPool::heapBytes();
-  for (int i = 0; i < 20; ++i) oneLine();
-  EXPECT_EQ(BlockPool::heapBytes(), held);
-}
+#endif
 }  // namespace

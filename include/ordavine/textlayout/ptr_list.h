@@ -4,24 +4,20 @@
 // first item all take constant time. Insert and remove move items between nodes instead of
 // relinking them, so a node may hold a different item after the list changes.
 
-#include <ordavine/textlayout/block_pool.h>
-
+#include <cassert>
 #include <cstddef>
 #include <utility>
 
 namespace ordavine {
 
 struct PtrListNode {
+  // A constructor rather than aggregate initialisation: clang's static analyzer loses the
+  // fields of an aggregate made by a new-expression and then reports them as unset.
+  PtrListNode(void* nodeItem, PtrListNode* nodeNext) : item(nodeItem), next(nodeNext) {}
+
   void* item;
   PtrListNode* next;
-
-  static void* operator new(std::size_t size) { return BlockPool::allocate(size); }
-  static void operator delete(void* node, std::size_t size) noexcept {
-    if (node != nullptr) BlockPool::release(node, size);
-  }
 };
-
-static_assert(alignof(PtrListNode) <= BlockPool::alignment);
 
 class PtrList {
 public:
@@ -75,6 +71,7 @@ inline PtrListNode* PtrList::insert(PtrListNode* node, void* item) {
 }
 
 inline PtrListNode* PtrList::remove(PtrListNode* node) {
+  assert(node != nullptr && count_ > 0);
   if (--count_ == 0) {
     first_ = nullptr;
     delete node;

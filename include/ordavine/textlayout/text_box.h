@@ -22,7 +22,6 @@
 // memory; only the area, height * (width + 1), can exceed the type, and render checks it
 // against the buffer without forming the product.
 
-#include <ordavine/textlayout/block_pool.h>
 #include <ordavine/textlayout/ptr_list.h>
 
 #include <cstddef>
@@ -44,11 +43,6 @@ public:
   // Copies text (when not null) into a heap string owned by the box. Throws
   // std::invalid_argument when the text holds an ASCII control character (see above).
   explicit TextBox(const char* text = nullptr, unsigned flags = 0);
-  // Boxes made with new come from the block pool, as do their text copies.
-  static void* operator new(std::size_t size) { return BlockPool::allocate(size); }
-  static void operator delete(void* box, std::size_t size) noexcept {
-    if (box != nullptr) BlockPool::release(box, size);
-  }
   // Destroys every descendant, then the text.
   ~TextBox();
   // A box owns raw children and a raw text copy: it is not copyable.
@@ -67,6 +61,7 @@ public:
   TextBox* firstChild() const;  // only on a box with children
   TextBox* takeFirst();         // only on a box with children; the caller owns the result
   unsigned flags() const { return flags_; }
+  const char* text() const { return text_; }  // the box's own copy, or null
   const PtrList& children() const { return children_; }
 
   // Returns the width; stores the height through height when it is not null.
@@ -96,7 +91,7 @@ private:
   // The columns of a text that is not all printable ASCII; throws for a control character.
   static std::size_t widthOf(const char* text, std::size_t length);
   static char* copyText(const char* text, std::size_t length) {
-    auto* copy = static_cast<char*>(BlockPool::allocate(length + 1));
+    auto* copy = new char[length + 1];
     std::memcpy(copy, text, length + 1);
     return copy;
   }
@@ -107,8 +102,6 @@ private:
   std::size_t width_;   // of text_ in columns, at most length_
   unsigned flags_;
 };
-
-static_assert(alignof(TextBox) <= BlockPool::alignment);
 
 // Inline, so that where a box is made from a literal the compiler knows the text's length and
 // that it is printable ASCII, one column a byte.
