@@ -9,6 +9,7 @@
 // 32-bit limbs with 64-bit intermediates: no wider integer type is needed on any platform.
 
 #include <ordavine/scalar/uint128.h>
+#include <ordavine/scalar/wide_integer.h>
 
 #include <algorithm>
 #include <array>
@@ -104,14 +105,17 @@ public:
     }
     const int limbShift = bits / limbBits;
     const int bitShift = bits % limbBits;
-    const int newSize = size_ + limbShift + (bitShift != 0 ? 1 : 0);
+    // Exactly the limbs the result needs: a top limb of its own only for bits carried out.
+    const int newSize = (bitLength() + bits + limbBits - 1) / limbBits;
     assert(newSize <= capacity);
     if (bitShift == 0) {
       for (int i = size_ - 1; i >= 0; --i) {
         limbs_[i + limbShift] = limbs_[i];
       }
     } else {
-      limbs_[size_ + limbShift] = limbs_[size_ - 1] >> (limbBits - bitShift);
+      if (newSize > size_ + limbShift) {
+        limbs_[size_ + limbShift] = limbs_[size_ - 1] >> (limbBits - bitShift);
+      }
       for (int i = size_ - 1; i > 0; --i) {
         limbs_[i + limbShift] = limbs_[i] << bitShift | limbs_[i - 1] >> (limbBits - bitShift);
       }
@@ -121,7 +125,6 @@ public:
       limbs_[i] = 0;
     }
     size_ = newSize;
-    trim();
   }
 
   // Shifts right, rounding down; true when a nonzero bit was shifted out.
@@ -156,17 +159,11 @@ private:
   static constexpr int capacity = (CapacityBits + limbBits - 1) / limbBits;
   static_assert(capacity >= 2, "a BigUnsigned holds at least every 64-bit value");
 
-  // 5^0 ... 5^13; 5^13 is the largest power of five below 2^32.
+  // 5^13 is the largest power of five below 2^32, the largest factor of one step.
   static constexpr int largestFiveExponent = 13;
-  static constexpr std::array<std::uint32_t, largestFiveExponent + 1> powersOfFive = [] {
-    std::array<std::uint32_t, largestFiveExponent + 1> powers{};
-    powers[0] = 1;
-    for (int i = 1; i <= largestFiveExponent; ++i) {
-      powers[i] = powers[i - 1] * 5;
-    }
-    return powers;
-  }();
-  static std::uint32_t powerOfFive(int exponent) { return powersOfFive[static_cast<std::size_t>(exponent)]; }
+  static std::uint32_t powerOfFive(int exponent) {
+    return static_cast<std::uint32_t>(powersOfFive[static_cast<std::size_t>(exponent)]);
+  }
 
   void trim() {
     while (size_ > 0 && limbs_[size_ - 1] == 0) {
