@@ -275,7 +275,8 @@ bcd::bcd(bool negative, std::uint64_t coefficient, std::int32_t exponent)
 
 bcd bcd::fromParts(bool negative, std::uint64_t coefficient, std::int32_t exponent) {
   if (coefficient >= coefficientLimit) throw std::invalid_argument("bcd coefficient of more than 18 digits");
-  if (exponent < -exponentLimit || exponent > exponentLimit) throw std::invalid_argument("bcd exponent out of range");
+  if (exponent < -exponentLimit || exponent > exponentLimit)
+    throw std::invalid_argument("bcd exponent out of range");
   return bcd(negative, coefficient, exponent);
 }
 

@@ -82,10 +82,14 @@ public:
   std::uint64_t significand() const { return significand_; }
   bool negative() const { return (signAndExponent_ & x87::signBit) != 0; }
   bool isNaN() const { return biasedExponent() == x87::maxBiasedExponent && significand_ != x87::leadingBit; }
-  bool isInfinite() const { return biasedExponent() == x87::maxBiasedExponent && significand_ == x87::leadingBit; }
+  bool isInfinite() const {
+    return biasedExponent() == x87::maxBiasedExponent && significand_ == x87::leadingBit;
+  }
   bool isZero() const { return biasedExponent() == 0 && significand_ == 0; }
   // For a finite value, |x| == significand() × 2^unitExponent().
-  int unitExponent() const { return (biasedExponent() > 0 ? biasedExponent() : 1) - x87::exponentBias - (x87::significandBits - 1); }
+  int unitExponent() const {
+    return (biasedExponent() > 0 ? biasedExponent() : 1) - x87::exponentBias - (x87::significandBits - 1);
+  }
 
   friend Extended operator+(const Extended& a, const Extended& b);
   friend Extended operator-(const Extended& a, const Extended& b);

@@ -20,13 +20,15 @@ inline constexpr int maxBiasedExponent = 0x7fff;  // infinities and NaNs
 // Finite values are multiples of 2^smallestUnitExponent (the smallest denormal) below
 // 2^overflowExponent.
 inline constexpr int smallestUnitExponent = 1 - exponentBias - (significandBits - 1);  // -16445
-inline constexpr int overflowExponent = maxBiasedExponent - exponentBias;               // 16384
+inline constexpr int overflowExponent = maxBiasedExponent - exponentBias;              // 16384
 inline constexpr std::uint16_t signBit = 0x8000;
 inline constexpr std::uint64_t leadingBit = std::uint64_t{1} << 63;
 inline constexpr std::uint64_t quietBit = std::uint64_t{1} << 62;  // of a NaN's significand
 
 // The biased exponent of a normal value whose significand's last bit weighs 2^unitExponent.
-constexpr int biasedExponentOfUnit(int unitExponent) { return unitExponent + exponentBias + significandBits - 1; }
+constexpr int biasedExponentOfUnit(int unitExponent) {
+  return unitExponent + exponentBias + significandBits - 1;
+}
 }  // namespace x87
 
 // 5^0 ... 5^27 (5^27 < 2^64) and 10^0 ... 10^19.
