@@ -65,7 +65,8 @@ TEST(BigUnsigned, AgreesWithExactArithmeticBelowTwoToThe128) {
           for (int i = 0; i < n; ++i) quotient /= 5;
           Exact back = quotient;
           for (int i = 0; i < n && back != 0; ++i) back *= 5;
-          ASSERT_EQ(x.divideByPowerOfFive(n), expected != 0 && back != expected) << text(before) << " / 5^" << n;
+          ASSERT_EQ(x.divideByPowerOfFive(n), expected != 0 && back != expected)
+              << text(before) << " / 5^" << n;
           expected = quotient;
           break;
         }
@@ -97,7 +98,9 @@ TEST(BigUnsigned, AgreesWithExactArithmeticBelowTwoToThe128) {
 // the right shift by as much takes back exactly, reporting nothing lost; a remainder is reported.
 TEST(BigUnsigned, TakesBackWhatItBuildsAtAnySize) {
   constexpr std::uint64_t start = 0x123456789abcdef;
-  const auto holdsStart = [](const BigUnsigned<17000>& x) { return x.isBelow(start + 1) && !x.isBelow(start); };
+  const auto holdsStart = [](const BigUnsigned<17000>& x) {
+    return x.isBelow(start + 1) && !x.isBelow(start);
+  };
   for (const int n : {1, 13, 14, 27, 100, 1000, 4968}) {
     BigUnsigned<17000> x(start);
     x.multiplyByPowerOfFive(n);
@@ -130,9 +133,9 @@ TEST(BigUnsigned, LongShiftsReportEveryLostBit) {
     bool lost;
   };
   const Case cases[] = {
-      {0, 0, false},     {0, 1, true},      {0, 40, true},     {500, 500, false}, {500, 501, true},
-      {500, 520, true},  {480, 512, true},  {480, 480, false}, {512, 544, true},  {512, 575, true},
-      {512, 576, true},  {512, 700, true},  {0, 64, true},     {64, 64, false},   {64, 65, true},
+      {0, 0, false},    {0, 1, true},     {0, 40, true},     {500, 500, false}, {500, 501, true},
+      {500, 520, true}, {480, 512, true}, {480, 480, false}, {512, 544, true},  {512, 575, true},
+      {512, 576, true}, {512, 700, true}, {0, 64, true},     {64, 64, false},   {64, 65, true},
   };
   for (const Case& c : cases) {
     BigUnsigned<1024> x((std::uint64_t{1} << 63) | 1);
@@ -151,7 +154,8 @@ TEST(BigUnsigned, ShiftsUpToItsWholeCapacity) {
     x.shiftLeft(bits);
     EXPECT_EQ(x.bitLength(), 96) << start;
     EXPECT_FALSE(x.shiftRight(bits)) << start;
-    EXPECT_TRUE(x.isBelow(static_cast<std::uint64_t>(start) + 1) && !x.isBelow(static_cast<std::uint64_t>(start)))
+    EXPECT_TRUE(x.isBelow(static_cast<std::uint64_t>(start) + 1) &&
+                !x.isBelow(static_cast<std::uint64_t>(start)))
         << start;
   }
 }
