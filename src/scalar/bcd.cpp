@@ -69,11 +69,12 @@ using Big = BigUnsigned<72 + bitsOfPowerOfFive(largestFiveExponent)>;
 // 10^0 ... 10^27, all exact in a 64-bit significand (5^27 < 2^64).
 constexpr int exactPowersOfTen = largestSmallFiveExponent + 1;
 
-// For 0 < k < 56 (5^55 < 2^128), the paths of values down to about 10^-37, which cancellation
-// in an elimination leaves behind: the reciprocal of 5^k rounded up, ceil(2^(127 + w) / 5^k)
-// for 5^k of w bits, which lies in [2^127, 2^128).
+// 5^1 ... 5^55 (5^55 < 2^128), for the 128-bit paths of values down to about 10^-37, which
+// cancellation in an elimination leaves behind; each with its reciprocal rounded up,
+// ceil(2^(127 + w) / 5^k) for 5^k of w bits, which lies in [2^127, 2^128).
 constexpr int reciprocalsOfFive = 56;
 struct ReciprocalOfFive {
+  UInt128 power;
   UInt128 reciprocal;
   int exponent;  // 127 + w
 };
@@ -84,7 +85,7 @@ constexpr ReciprocalOfFive reciprocalOfFive(int k) {
   }
   const int n = 127 + bitWidth(power);
   // Never exact, since 5^k is not a power of two: rounding up adds one.
-  return {divideShifted(UInt128{0, 1}, power, n).quotient + UInt128{0, 1}, n};
+  return {power, divideShifted(UInt128{0, 1}, power, n).quotient + UInt128{0, 1}, n};
 }
 constexpr std::array<ReciprocalOfFive, reciprocalsOfFive> reciprocalsOfFiveTable = [] {
   std::array<ReciprocalOfFive, reciprocalsOfFive> reciprocals{};
@@ -150,16 +151,31 @@ Real withSign(bool negative, const Real& magnitude) {
 // down; tooManyDigits when that is 2 × 10^18 or more. Computed exactly, every multiplication
 // first, then the divisions, each rounding down (the floor of a floor is the floor of the
 // whole): in 128 bits when 10^-exponent is 5^-exponent × 2^-exponent with 5^-exponent below 2^64
-// (the values of everyday magnitude), otherwise in Big.
+// (the values of everyday magnitude), from the top 128 bits of the 192-bit product when
+// 5^-exponent is below 2^128 and the shift drops 64 bits or more, otherwise in Big, which
+// raises the exponent itself where the result has too many digits, dividing by ten rather than
+// starting again.
 constexpr std::uint64_t tooManyDigits = ~std::uint64_t{0};
 
-std::uint64_t doubledUnits(std::uint64_t m, int e, int exponent) {
+struct DoubledUnits {
+  std::uint64_t doubled;
+  int exponent;  // of the last digit kept
+};
+
+DoubledUnits doubledUnits(std::uint64_t m, int e, int exponent) {
   const int twos = e + 1 - exponent;
   if (exponent <= 0 && -exponent < exactPowersOfTen) {
     const UInt128 product = multiplyWide(m, powersOfFive[static_cast<std::size_t>(-exponent)]);
-    if (twos > 0 && bitWidth(product) + twos > 128) return tooManyDigits;
+    if (twos > 0 && bitWidth(product) + twos > 128) return {tooManyDigits, exponent};
     const UInt128 t = twos >= 0 ? shiftLeft(product, twos) : shiftRight(product, -twos);
-    return t < UInt128{0, 2 * coefficientLimit} ? t.low : tooManyDigits;
+    return {t < UInt128{0, 2 * coefficientLimit} ? t.low : tooManyDigits, exponent};
+  }
+  if (exponent < 0 && -exponent < reciprocalsOfFive && twos <= -64) {
+    // m × 5^k has up to 192 bits; dropping its low 64 first is exact under the floor.
+    const UInt128 five = reciprocalsOfFiveTable[static_cast<std::size_t>(-exponent)].power;
+    const UInt128 top = multiplyWide(m, five.high) + UInt128{0, multiplyWide(m, five.low).high};
+    const UInt128 t = shiftRight(top, -twos - 64);
+    return {t < UInt128{0, 2 * coefficientLimit} ? t.low : tooManyDigits, exponent};
   }
   // m's trailing zero bits move into the power of two, to keep the big integers short.
   const int trailingZeros = std::countr_zero(m);
@@ -168,7 +184,11 @@ std::uint64_t doubledUnits(std::uint64_t m, int e, int exponent) {
   t.shiftLeft(twos + trailingZeros);
   t.shiftRight(-(twos + trailingZeros));
   t.divideByPowerOfFive(exponent);
-  return t.isBelow(2 * coefficientLimit) ? t.low64() : tooManyDigits;
+  while (!t.isBelow(2 * coefficientLimit)) {
+    t.divide(10);
+    ++exponent;
+  }
+  return {t.low64(), exponent};
 }
 
 // The nearest extended value to magnitude × 2^binaryExponent, where `inexact` says that the
@@ -309,12 +329,12 @@ bcd::bcd(const Extended& value, int places) {
 
   // With v = |value| / 10^exponent, rounding half away from zero gives floor(v + 1/2), which
   // is (t + 1) / 2 in integers for t = floor(2v).
-  std::uint64_t t = 0;
-  while ((t = doubledUnits(m, e, exponent)) == tooManyDigits) {
-    ++exponent;
+  DoubledUnits t = doubledUnits(m, e, exponent);
+  while (t.doubled == tooManyDigits) {
+    t = doubledUnits(m, e, t.exponent + 1);
   }
   // Rounding 9.99... up may give 10^18, whose zeros go like any others.
-  *this = bcd(negative_, (t + 1) / 2, exponent);
+  *this = bcd(negative_, (t.doubled + 1) / 2, t.exponent);
 }
 
 Extended bcd::toExtended() const { return toBinary<Extended>(*this); }

@@ -136,6 +136,19 @@ TEST(BcdFromLongDouble, RoundsToEighteenDigitsAsTheCLibraryDoes) {
   }
 }
 
+// The paths from binary to decimal change where the last digit kept passes 10^-27 (5^27 < 2^64)
+// and 10^-55 (5^55 < 2^128): values on either side of each, and of the powers of ten between.
+TEST(BcdFromLongDouble, RoundsAtTheEdgesOfEachPath) {
+  for (const int power : {-9, -10, -11, -36, -37, -38, -39}) {
+    for (const char* mantissa : {"1", "9.99999999999999999", "9.999999999999999995", "1.000000000000000005",
+                                 "3.14159265358979323846"}) {
+      const Extended x = libraryNearest(std::string(mantissa) + "e" + std::to_string(power));
+      EXPECT_EQ(held(bcd(x, bcd::fullPrecision)), libraryDigits(x)) << mantissa << "e" << power;
+      EXPECT_EQ(held(bcd(-x, bcd::fullPrecision)), libraryDigits(-x)) << mantissa << "e" << power;
+    }
+  }
+}
+
 TEST(BcdToExtended, GivesTheNearestExtendedValue) {
   for (const Extended& x : sweepValues()) {
     const bcd decimal(x, bcd::fullPrecision);

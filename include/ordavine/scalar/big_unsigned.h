@@ -17,6 +17,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 namespace ordavine {
 
@@ -71,16 +72,7 @@ public:
   }
 
   // Divides in place, rounding down, and returns the remainder.
-  std::uint32_t divide(std::uint32_t divisor) {
-    std::uint64_t remainder = 0;
-    for (int i = size_ - 1; i >= 0; --i) {
-      const std::uint64_t current = remainder << limbBits | limbs_[i];
-      limbs_[i] = static_cast<std::uint32_t>(current / divisor);
-      remainder = current % divisor;
-    }
-    trim();
-    return static_cast<std::uint32_t>(remainder);
-  }
+  std::uint32_t divide(std::uint32_t divisor) { return divideLimbs(divisor); }
 
   void multiplyByPowerOfFive(int exponent) {
     for (; exponent > 0; exponent -= largestFiveExponent) {
@@ -90,11 +82,15 @@ public:
 
   // Divides by 5^exponent, rounding down; true when the division was inexact. Dividing step
   // by step is exact: floor(floor(a / b) / c) == floor(a / (b c)), and the whole remainder is
-  // zero exactly when every step's remainder is.
+  // zero exactly when every step's remainder is. The full steps divide by a constant, which
+  // compiles to multiplications.
   bool divideByPowerOfFive(int exponent) {
     bool inexact = false;
-    for (; exponent > 0 && !isZero(); exponent -= largestFiveExponent) {
-      inexact |= divide(powerOfFive(std::min(exponent, largestFiveExponent))) != 0;
+    for (; exponent >= largestFiveExponent && !isZero(); exponent -= largestFiveExponent) {
+      inexact |= divideLimbs(std::integral_constant<std::uint32_t, largestFactorOfFive>{}) != 0;
+    }
+    if (exponent > 0 && !isZero()) {
+      inexact |= divide(powerOfFive(exponent)) != 0;
     }
     return inexact;
   }
@@ -161,8 +157,22 @@ private:
 
   // 5^13 is the largest power of five below 2^32, the largest factor of one step.
   static constexpr int largestFiveExponent = 13;
+  static constexpr auto largestFactorOfFive = static_cast<std::uint32_t>(powersOfFive[largestFiveExponent]);
   static std::uint32_t powerOfFive(int exponent) {
     return static_cast<std::uint32_t>(powersOfFive[static_cast<std::size_t>(exponent)]);
+  }
+
+  // The divisor a run-time value or a std::integral_constant.
+  template <class Divisor>
+  std::uint32_t divideLimbs(Divisor divisor) {
+    std::uint64_t remainder = 0;
+    for (int i = size_ - 1; i >= 0; --i) {
+      const std::uint64_t current = remainder << limbBits | limbs_[i];
+      limbs_[i] = static_cast<std::uint32_t>(current / divisor);
+      remainder = current % divisor;
+    }
+    trim();
+    return static_cast<std::uint32_t>(remainder);
   }
 
   void trim() {
