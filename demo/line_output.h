@@ -49,7 +49,7 @@ public:
   // Results passed as items live until the line is written; the box has its own copies of
   // their texts, so nothing depends on that.
   template <class... Items>
-  void printLine(const char* separator, const Items&... items) {
+  void print(const char* separator, const Items&... items) {
     TextBox line;
     write(appendItems(line, items...), separator);
   }

@@ -12,7 +12,7 @@ using F = Fraction<Long>;
 using M = Matrix<F, 2, 2>;
 
 void showVectorMatrixProducts(Matrix<F, 3, 5>& m, std::ostream& out, std::ostream& err) {
-  LinePrinter print(out);
+  LinePrinter lines(out);
   randomize(m);
   out << "\nVector/matrix multiplication:\n\n";
   const OverflowWatch watch;
@@ -23,18 +23,18 @@ void showVectorMatrixProducts(Matrix<F, 3, 5>& m, std::ostream& out, std::ostrea
     randomize(p);
     randomize(u);
     randomize(w);
-    print.printLine("\n", u, "*", w, "=", u * w);
-    print.printLine("\n", p, "*", m, "=", p * m);
-    print.printLine("\n", m, "*", w, "=", m * w);
+    lines.print("\n", u, "*", w, "=", u * w);
+    lines.print("\n", p, "*", m, "=", p * m);
+    lines.print("\n", m, "*", w, "=", m * w);
   }
   Ket<Bra<F, 3>, 5> n;
   randomize(n);
-  print.printLine("", m, "*", n, "=", m * n);
+  lines.print("", m, "*", n, "=", m * n);
   checkFractionProducts(watch, out, err);
 }
 
 void showEquationSolution(Matrix<bcd, 7, 7>& m, std::ostream& out, std::ostream& err) {
-  LinePrinter print(out);
+  LinePrinter lines(out);
   out << "\nWe find a solution of system of equations:\n\n";
   randomize(m);
   TextBox line;
@@ -43,12 +43,12 @@ void showEquationSolution(Matrix<bcd, 7, 7>& m, std::ostream& out, std::ostream&
   appendItems(line, m, "*", v, "=");
   v = m * v;  // the ones again, as far as the solution is accurate
   appendItems(line, v);
-  print.write(line, "");
+  lines.write(line, "");
   checkDecimalSolution(v, ones, out, err);
 }
 
 void showMatrixInverse(Matrix<M, 3, 3>& m, std::ostream& out, std::ostream& err) {
-  LinePrinter print(out);
+  LinePrinter lines(out);
   out << "\nWe find inverted matrix and multiply it by original:\n\n";
   randomize(m);
   TextBox line;
@@ -63,7 +63,7 @@ void showMatrixInverse(Matrix<M, 3, 3>& m, std::ostream& out, std::ostream& err)
   i = m * i;  // the identity again when the inverse is exact
   const bool productOverflowed = productWatch.overflowed();
   appendItems(line, i);
-  print.write(line, "");
+  lines.write(line, "");
   checkInverse(i, identity, inversionOverflowed, productOverflowed, out, err);
 }
 

@@ -1,5 +1,4 @@
 #include <ordavine/scalar/big_unsigned.h>
-#include <ordavine/scalar/wide_integer.h>
 
 #include <gtest/gtest.h>
 
