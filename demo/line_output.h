@@ -54,7 +54,7 @@ public:
     write(appendItems(line, items...), separator);
   }
 
-  // Frees the buffer before the section's own values, where its steps say so.
+  // Frees the buffer early, for a section that releases it before its operands.
   void releaseBuffer() { buffer_.reset(); }
 
 private:
