@@ -1,7 +1,7 @@
 #pragma once
 // Arithmetic on the Vector kinds. Each operator builds its result through build(), which
-// hands the fresh element array to one kernel, so every operator is a single line, the product
-// one line for each of its rules. Operands are only read; there is no compound assignment.
+// hands the fresh element array to one kernel, so every operator is a single line (the product
+// a short branch for each of its rules). Operands are only read; there is no compound assignment.
 //
 // The products follow three rules, tried in this order:
 //   a Bra times a Ket of the same length is the inner product, when the Bra's elements can
