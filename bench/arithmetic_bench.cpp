@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <type_traits>
 
 using namespace ordavine;
@@ -147,6 +148,29 @@ void BM_BcdMultiplyAddThrough(benchmark::State& state) {
 }
 BENCHMARK(BM_BcdMultiplyAddThrough<long double>);
 BENCHMARK(BM_BcdMultiplyAddThrough<Extended>);
+
+// Conversions at the ends of the range, where the exact path works on big integers of
+// thousands of bits: the smallest denormal and the largest finite value, each way.
+const Extended rangeEdges[] = {Extended::fromBits(0, 1), Extended::fromBits(0x7ffe, ~std::uint64_t{0})};
+
+void BM_BcdFromExtendedAtRangeEdge(benchmark::State& state) {
+  const Extended x = rangeEdges[state.range(0)];
+  for (auto _ : state) {
+    const bcd r(x, bcd::fullPrecision);
+    benchmark::DoNotOptimize(r);
+  }
+}
+BENCHMARK(BM_BcdFromExtendedAtRangeEdge)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_BcdToExtendedAtRangeEdge(benchmark::State& state) {
+  const bcd x(rangeEdges[state.range(0)], bcd::fullPrecision);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(x);
+    const Extended r = x.toExtended();
+    benchmark::DoNotOptimize(r);
+  }
+}
+BENCHMARK(BM_BcdToExtendedAtRangeEdge)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_FractionInnerProduct5(benchmark::State& state) {
   seedRandom(fixedSeed);

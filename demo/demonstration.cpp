@@ -22,11 +22,11 @@ void writeHeader(std::ostream& out, const char* title) {
 const char* const tensorTitle = "And at the end just 10-dimensional Kroneker's tensor";
 
 void showKroneckerTensor(std::ostream& out) {
-  const auto buffer = makeOutputBuffer();
+  LinePrinter lines(out);
   const Tensor<float, 2, 10> tensor(1.0f);
   TextBox root;
   appendValue(root, tensor);
-  writeLine(out, buffer.get(), root, "");
+  lines.write(root, "");
   out << "\n" << ruleFor(tensorTitle) << "\n";
   out << "Note:\n";
   out << "   You can redirect output using e.g.:\n\n";

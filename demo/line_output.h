@@ -32,19 +32,34 @@ TextBox& appendItems(TextBox& box, const Items&... items) {
   return box;
 }
 
-// A line that does not fit the buffer renders as the empty text and prints only its separator.
-inline void writeLine(std::ostream& out, char* buffer, const TextBox& line, const char* separator) {
-  line.render(buffer, outputBufferSize);
-  out << buffer << separator;
-}
+// Where a section prints: the output stream and the section's output buffer, allocated when
+// the printer is made.
+class LinePrinter {
+public:
+  explicit LinePrinter(std::ostream& out) : out_(out), buffer_(makeOutputBuffer()) {}
 
-// A line of its own: a new line box with the items, rendered and written with the separator.
-// Results passed as items live until the line is written; the box has its own copies of
-// their texts, so nothing depends on that.
-template <class... Items>
-void printLine(std::ostream& out, char* buffer, const char* separator, const Items&... items) {
-  TextBox line;
-  writeLine(out, buffer, appendItems(line, items...), separator);
-}
+  // Renders a line box into the buffer and writes it, then the separator. A line that does not
+  // fit the buffer renders as the empty text and prints only its separator.
+  void write(const TextBox& line, const char* separator) {
+    line.render(buffer_.get(), outputBufferSize);
+    out_ << buffer_.get() << separator;
+  }
+
+  // A line of its own: a new line box with the items, rendered and written with the separator.
+  // Results passed as items live until the line is written; the box has its own copies of
+  // their texts, so nothing depends on that.
+  template <class... Items>
+  void print(const char* separator, const Items&... items) {
+    TextBox line;
+    write(appendItems(line, items...), separator);
+  }
+
+  // Frees the buffer early, for a section that releases it before its operands.
+  void releaseBuffer() { buffer_.reset(); }
+
+private:
+  std::ostream& out_;
+  std::unique_ptr<char[]> buffer_;
+};
 
 }  // namespace ordavine::demo

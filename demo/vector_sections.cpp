@@ -8,7 +8,7 @@
 namespace ordavine::demo {
 
 void showBraArithmetic(std::ostream& out) {
-  const auto buffer = makeOutputBuffer();
+  LinePrinter lines(out);
   out << "\nBra vector arithmetics:\n\n";
   Bra<double, 7> a;
   Bra<double, 7> b;
@@ -16,15 +16,15 @@ void showBraArithmetic(std::ostream& out) {
   randomize(a);
   randomize(b);
   randomize(x);
-  printLine(out, buffer.get(), "\n", a, "+", b, "=", a + b);
-  printLine(out, buffer.get(), "\n", a, "-", b, "=", a - b);
-  printLine(out, buffer.get(), "\n", "-", b, "=", -b);
-  printLine(out, buffer.get(), "\n", a, "*", x, "=", a * x);
-  printLine(out, buffer.get(), "\n", x, "*", b, "=", x * b);
+  lines.print("\n", a, "+", b, "=", a + b);
+  lines.print("\n", a, "-", b, "=", a - b);
+  lines.print("\n", "-", b, "=", -b);
+  lines.print("\n", a, "*", x, "=", a * x);
+  lines.print("\n", x, "*", b, "=", x * b);
 }
 
 void showKetArithmetic(std::ostream& out) {
-  auto buffer = makeOutputBuffer();
+  LinePrinter lines(out);
   Ket<complex, 6> a;
   Ket<complex, 6> b;
   complex z;
@@ -36,16 +36,16 @@ void showKetArithmetic(std::ostream& out) {
     TextBox line;
     appendItems(line, a, "+", b, "=", a + b);
     appendItems(line, "    ", a, "-", b, "=", a - b);
-    writeLine(out, buffer.get(), line, "\n\n");
+    lines.write(line, "\n\n");
   }
   {
     TextBox line;
     appendItems(line, "-", b, "=", -b);
     appendItems(line, "    ", a, "*", z, "=", a * z);
     appendItems(line, "    ", z, "*", b, "=", z * b);
-    writeLine(out, buffer.get(), line, "\n\n");
+    lines.write(line, "\n\n");
   }
-  buffer.reset();  // the buffer goes before the operands
+  lines.releaseBuffer();  // the buffer goes before the operands
 }
 
 }  // namespace ordavine::demo

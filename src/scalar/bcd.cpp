@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <stdexcept>
 #include <type_traits>
 
 namespace ordavine {
@@ -17,32 +18,16 @@ namespace {
 // extended format (one instruction an operation), otherwise Extended's software.
 using Binary = std::conditional_t<bcd::computesInSoftware, Extended, long double>;
 
-constexpr int significandBits = Extended::significandBits;
-constexpr int smallestBinaryExponent = Extended::smallestUnitExponent;  // -16445
-constexpr int overflowBinaryExponent = Extended::overflowExponent;      // 16384
+constexpr int significandBits = x87::significandBits;
+constexpr int smallestBinaryExponent = x87::smallestUnitExponent;  // -16445
 
-constexpr std::uint64_t integerPowerOfTen(int n) {
-  std::uint64_t power = 1;
-  for (int i = 0; i < n; ++i) {
-    power *= 10;
-  }
-  return power;
-}
-constexpr std::uint64_t coefficientLimit = integerPowerOfTen(bcd::maxDigits);
-
-constexpr std::uint64_t integerPowerOfFive(int n) {
-  std::uint64_t power = 1;
-  for (int i = 0; i < n; ++i) {
-    power *= 5;
-  }
-  return power;
-}
+constexpr std::uint64_t coefficientLimit = powersOfTen[bcd::maxDigits];
 
 // Moves the trailing zeros of a nonzero coefficient up to 10^18 into the exponent: at most 18
 // of them, so 16, 8, 4, 2 and 1 at a time (constant divisors, which compile to multiplications).
 template <int Zeros = 16>
 void dropTrailingZeros(std::uint64_t& coefficient, std::int32_t& exponent) {
-  constexpr std::uint64_t power = integerPowerOfTen(Zeros);
+  constexpr std::uint64_t power = powersOfTen[Zeros];
   if (coefficient % power == 0) {
     coefficient /= power;
     exponent += Zeros;
@@ -55,72 +40,59 @@ void dropTrailingZeros(std::uint64_t& coefficient, std::int32_t& exponent) {
 // The number of bits of x, as a signed int for exponent arithmetic.
 constexpr int bitWidth(std::uint64_t x) { return static_cast<int>(std::bit_width(x)); }
 
+// The number of decimal digits of a nonzero coefficient below 10^18.
+int decimalDigits(std::uint64_t coefficient) {
+  int digits = 1;
+  while (digits < bcd::maxDigits && coefficient >= powersOfTen[static_cast<std::size_t>(digits)]) ++digits;
+  return digits;
+}
+
 // floor(b × log10 2), exact for |b| <= 16600.
 constexpr int floorLog10Pow2(int b) { return static_cast<int>(std::int64_t{b} * 1292913986 >> 32); }
 
 // An upper bound on the bit length of 5^n (log2 5 × 2^16 rounded up).
 constexpr int bitsOfPowerOfFive(int n) { return static_cast<int>(std::int64_t{n} * 152170 >> 16) + 1; }
 
-// Decimal exponents outside these bounds convert without arithmetic: a coefficient times
-// 10^overflowDecimalExponent exceeds every extended value, and below 10^underflowDecimalExponent
-// even 18 digits stay under half the smallest denormal.
-constexpr int overflowDecimalExponent = floorLog10Pow2(overflowBinaryExponent) + 1;  // 4933
-constexpr int underflowDecimalExponent =
-    floorLog10Pow2(smallestBinaryExponent - 1) - bcd::maxDigits;  // -4969
+// The leading digit's range: 10^(largest + 1) exceeds every extended value, and a value below
+// 10^smallest lies under half the smallest denormal.
+static_assert(bcd::largestLeadingExponent == floorLog10Pow2(x87::overflowExponent));
+static_assert(bcd::smallestLeadingExponent == floorLog10Pow2(smallestBinaryExponent - 1));
 
 // Capacity: the largest intermediates of the two conversions are a 64-bit significand times
-// 5^4969 (the digits of the smallest denormals) and, for the largest values, 2 × |value| /
-// 2^exponent before its division by 5^exponent, which is below 2^71 × 5^exponent with
-// exponent <= 4932.
-constexpr int largestFiveExponent = 4970;
-static_assert(largestFiveExponent >= overflowDecimalExponent &&
-              largestFiveExponent >= -underflowDecimalExponent);
+// 5^4968 (the digits of the smallest denormals), a quotient by 5^4968 scaled to keep 66 bits,
+// and, for the largest values, 2 × |value| / 2^exponent before its division by 5^exponent,
+// which is below 2^71 × 5^exponent with exponent <= 4932.
+constexpr int largestFiveExponent = bcd::maxDigits - 1 - bcd::smallestLeadingExponent;  // 4968
+static_assert(largestFiveExponent >= bcd::largestLeadingExponent);
 using Big = BigUnsigned<72 + bitsOfPowerOfFive(largestFiveExponent)>;
 
 // 10^0 ... 10^27, all exact in a 64-bit significand (5^27 < 2^64).
-constexpr int exactPowersOfTen = 28;
-constexpr std::array<std::uint64_t, exactPowersOfTen> powersOfFive = [] {
-  std::array<std::uint64_t, exactPowersOfTen> powers{};
-  for (int i = 0; i < exactPowersOfTen; ++i) {
-    powers[static_cast<std::size_t>(i)] = integerPowerOfFive(i);
-  }
-  return powers;
-}();
+constexpr int exactPowersOfTen = largestSmallFiveExponent + 1;
+
 // 5^1 ... 5^55 (5^55 < 2^128), for the 128-bit paths of values down to about 10^-37, which
 // cancellation in an elimination leaves behind; each with its reciprocal rounded up,
 // ceil(2^(127 + w) / 5^k) for 5^k of w bits, which lies in [2^127, 2^128).
-constexpr int widePowersOfFive = 56;
-struct WidePowerOfFive {
+constexpr int reciprocalsOfFive = 56;
+struct ReciprocalOfFive {
   UInt128 power;
   UInt128 reciprocal;
-  int reciprocalExponent;  // 127 + w
+  int exponent;  // 127 + w
 };
-constexpr WidePowerOfFive widePowerOfFive(int k) {
+constexpr ReciprocalOfFive reciprocalOfFive(int k) {
   UInt128 power{0, 1};
   for (int i = 0; i < k; ++i) {
     power = shiftLeft(power, 2) + power;  // × 5
   }
-  // Long division of 2^n by the power, one quotient bit a step, after its leading 1.
   const int n = 127 + bitWidth(power);
-  UInt128 quotient{};
-  UInt128 remainder{0, 1};
-  for (int i = 0; i < n; ++i) {
-    const bool carry = (remainder.high >> 63) != 0;  // 2 × remainder needs a 129th bit
-    remainder = shiftLeft(remainder, 1);
-    quotient = shiftLeft(quotient, 1);
-    if (carry || remainder >= power) {
-      remainder = remainder - power;  // wraps back below 2^128 when carry is set
-      quotient.low |= 1;
-    }
-  }
-  return {power, quotient + UInt128{0, 1}, n};  // never exact: 5^k is not a power of two
+  // Never exact, since 5^k is not a power of two: rounding up adds one.
+  return {power, divideShifted(UInt128{0, 1}, power, n).quotient + UInt128{0, 1}, n};
 }
-constexpr std::array<WidePowerOfFive, widePowersOfFive> widePowersOfFiveTable = [] {
-  std::array<WidePowerOfFive, widePowersOfFive> powers{};
-  for (int k = 1; k < widePowersOfFive; ++k) {
-    powers[static_cast<std::size_t>(k)] = widePowerOfFive(k);
+constexpr std::array<ReciprocalOfFive, reciprocalsOfFive> reciprocalsOfFiveTable = [] {
+  std::array<ReciprocalOfFive, reciprocalsOfFive> reciprocals{};
+  for (int k = 1; k < reciprocalsOfFive; ++k) {
+    reciprocals[static_cast<std::size_t>(k)] = reciprocalOfFive(k);
   }
-  return powers;
+  return reciprocals;
 }();
 
 template <class Real>
@@ -128,9 +100,9 @@ constexpr std::array<Real, exactPowersOfTen> powersOfTen = [] {
   std::array<Real, exactPowersOfTen> powers{};
   for (int i = 0; i < exactPowersOfTen; ++i) {
     // 10^i == 5^i × 2^i, with 5^i moved up to the leading bit.
-    const std::uint64_t five = integerPowerOfFive(i);
+    const std::uint64_t five = powersOfFive[static_cast<std::size_t>(i)];
     const int shift = std::countl_zero(five);
-    const auto biased = static_cast<std::uint16_t>(i - shift + 16383 + 63);
+    const auto biased = static_cast<std::uint16_t>(x87::biasedExponentOfUnit(i - shift));
     powers[static_cast<std::size_t>(i)] = Extended::fromBits(biased, five << shift);
   }
   return powers;
@@ -179,23 +151,31 @@ Real withSign(bool negative, const Real& magnitude) {
 // down; tooManyDigits when that is 2 × 10^18 or more. Computed exactly, every multiplication
 // first, then the divisions, each rounding down (the floor of a floor is the floor of the
 // whole): in 128 bits when 10^-exponent is 5^-exponent × 2^-exponent with 5^-exponent below 2^64
-// (the values of everyday magnitude), otherwise in Big.
+// (the values of everyday magnitude), from the top 128 bits of the 192-bit product when
+// 5^-exponent is below 2^128 and the shift drops 64 bits or more, otherwise in Big, which
+// raises the exponent itself where the result has too many digits, dividing by ten rather than
+// starting again.
 constexpr std::uint64_t tooManyDigits = ~std::uint64_t{0};
 
-std::uint64_t doubledUnits(std::uint64_t m, int e, int exponent) {
+struct DoubledUnits {
+  std::uint64_t doubled;
+  int exponent;  // of the last digit kept
+};
+
+DoubledUnits doubledUnits(std::uint64_t m, int e, int exponent) {
   const int twos = e + 1 - exponent;
   if (exponent <= 0 && -exponent < exactPowersOfTen) {
     const UInt128 product = multiplyWide(m, powersOfFive[static_cast<std::size_t>(-exponent)]);
-    if (twos > 0 && bitWidth(product) + twos > 128) return tooManyDigits;
+    if (twos > 0 && bitWidth(product) + twos > 128) return {tooManyDigits, exponent};
     const UInt128 t = twos >= 0 ? shiftLeft(product, twos) : shiftRight(product, -twos);
-    return t < UInt128{0, 2 * coefficientLimit} ? t.low : tooManyDigits;
+    return {t < UInt128{0, 2 * coefficientLimit} ? t.low : tooManyDigits, exponent};
   }
-  if (exponent < 0 && -exponent < widePowersOfFive && twos <= -64) {
+  if (exponent < 0 && -exponent < reciprocalsOfFive && twos <= -64) {
     // m × 5^k has up to 192 bits; dropping its low 64 first is exact under the floor.
-    const UInt128 five = widePowersOfFiveTable[static_cast<std::size_t>(-exponent)].power;
+    const UInt128 five = reciprocalsOfFiveTable[static_cast<std::size_t>(-exponent)].power;
     const UInt128 top = multiplyWide(m, five.high) + UInt128{0, multiplyWide(m, five.low).high};
     const UInt128 t = shiftRight(top, -twos - 64);
-    return t < UInt128{0, 2 * coefficientLimit} ? t.low : tooManyDigits;
+    return {t < UInt128{0, 2 * coefficientLimit} ? t.low : tooManyDigits, exponent};
   }
   // m's trailing zero bits move into the power of two, to keep the big integers short.
   const int trailingZeros = std::countr_zero(m);
@@ -204,14 +184,18 @@ std::uint64_t doubledUnits(std::uint64_t m, int e, int exponent) {
   t.shiftLeft(twos + trailingZeros);
   t.shiftRight(-(twos + trailingZeros));
   t.divideByPowerOfFive(exponent);
-  return t.isBelow(2 * coefficientLimit) ? t.low64() : tooManyDigits;
+  while (!t.isBelow(2 * coefficientLimit)) {
+    t.divide(10);
+    ++exponent;
+  }
+  return {t.low64(), exponent};
 }
 
 // The nearest extended value to magnitude × 2^binaryExponent, where `inexact` says that the
 // true magnitude is slightly larger than the integer given (which then has at least 66 bits).
 // Shifts `magnitude` in place.
 Extended nearestExtended(bool negative, Big& magnitude, int binaryExponent, bool inexact) {
-  if (binaryExponent + magnitude.bitLength() - 1 >= overflowBinaryExponent) {
+  if (binaryExponent + magnitude.bitLength() - 1 >= x87::overflowExponent) {
     return Extended::infinity(negative);
   }
   const int excess = std::max(magnitude.bitLength() - 128, 0);
@@ -227,7 +211,7 @@ Extended nearestExtended(bool negative, Big& magnitude, int binaryExponent, bool
 // are exactly one half. Where Q is an integer (5^k divides the coefficient) it has at most 60
 // significant bits, so the dropped bits are 0 or 1 and the rounding keeps the exact value.
 bool nearestQuotient(bool negative, std::uint64_t coefficient, int k, Extended& quotient) {
-  const WidePowerOfFive& five = widePowersOfFiveTable[static_cast<std::size_t>(k)];
+  const ReciprocalOfFive& five = reciprocalsOfFiveTable[static_cast<std::size_t>(k)];
   const int s = std::countl_zero(coefficient);
   const std::uint64_t c = coefficient << s;
   const UInt128 q =
@@ -235,7 +219,7 @@ bool nearestQuotient(bool negative, std::uint64_t coefficient, int k, Extended& 
   bool belowHalf = false;
   const UInt128 half = shiftRight(q, bitWidth(q) - significandBits - 1, belowHalf);
   if (!belowHalf && (half.low & 1) != 0) return false;
-  quotient = Extended::nearest(negative, q, 64 - five.reciprocalExponent - k - s, true);
+  quotient = Extended::nearest(negative, q, 64 - five.exponent - k - s, true);
   return true;
 }
 
@@ -269,14 +253,15 @@ Real toBinary(const bcd& x) {
     return withSign(negative,
                     fromInteger<Real>(coefficient) / powersOfTen<Real>[static_cast<std::size_t>(-exponent)]);
   }
-  if (exponent < 0 && -exponent < widePowersOfFive) {
+  if (exponent < 0 && -exponent < reciprocalsOfFive) {
     Extended quotient;
     if (nearestQuotient(negative, coefficient, -exponent, quotient)) return fromExtended<Real>(quotient);
   }
-  if (exponent >= overflowDecimalExponent) {
+  const int leadingExponent = exponent + decimalDigits(coefficient) - 1;
+  if (leadingExponent > bcd::largestLeadingExponent) {
     return fromExtended<Real>(Extended::infinity(negative));
   }
-  if (exponent <= underflowDecimalExponent) {
+  if (leadingExponent < bcd::smallestLeadingExponent) {
     return withSign(negative, fromExtended<Real>(Extended{}));
   }
 
@@ -308,6 +293,13 @@ bcd::bcd(bool negative, std::uint64_t coefficient, std::int32_t exponent)
   }
 }
 
+bcd bcd::fromParts(bool negative, std::uint64_t coefficient, std::int32_t exponent) {
+  if (coefficient >= coefficientLimit) throw std::invalid_argument("bcd coefficient of more than 18 digits");
+  if (exponent < -exponentLimit || exponent > exponentLimit)
+    throw std::invalid_argument("bcd exponent out of range");
+  return bcd(negative, coefficient, exponent);
+}
+
 bcd::bcd(int value) : bcd(value < 0, static_cast<std::uint64_t>(std::abs(std::int64_t{value})), 0) {}
 
 bcd::bcd(const Extended& value, int places) {
@@ -337,12 +329,12 @@ bcd::bcd(const Extended& value, int places) {
 
   // With v = |value| / 10^exponent, rounding half away from zero gives floor(v + 1/2), which
   // is (t + 1) / 2 in integers for t = floor(2v).
-  std::uint64_t t = 0;
-  while ((t = doubledUnits(m, e, exponent)) == tooManyDigits) {
-    ++exponent;
+  DoubledUnits t = doubledUnits(m, e, exponent);
+  while (t.doubled == tooManyDigits) {
+    t = doubledUnits(m, e, t.exponent + 1);
   }
   // Rounding 9.99... up may give 10^18, whose zeros go like any others.
-  *this = bcd(negative_, (t + 1) / 2, exponent);
+  *this = bcd(negative_, (t.doubled + 1) / 2, t.exponent);
 }
 
 Extended bcd::toExtended() const { return toBinary<Extended>(*this); }

@@ -10,10 +10,10 @@ namespace ordavine {
 
 namespace {
 
-constexpr std::uint64_t leadingBit = std::uint64_t{1} << 63;
-constexpr std::uint64_t quietBit = std::uint64_t{1} << 62;
-constexpr std::uint16_t signBit = 0x8000;
-constexpr int exponentBias = 16383;  // of the x87 format
+using x87::leadingBit;
+using x87::maxBiasedExponent;
+using x87::quietBit;
+using x87::signBit;
 
 // A binary format's precision and range, as the rounding below needs them.
 struct Format {
@@ -67,7 +67,7 @@ Extended encode(bool negative, const Rounded& r) {
   if (r.overflow) return Extended::infinity(negative);
   // A denormal (or zero) keeps the exponent field 0; rounding up to the leading bit makes it
   // the smallest normal, which is the same rule.
-  const int biased = (r.significand & leadingBit) != 0 ? r.unitExponent + exponentBias + 63 : 0;
+  const int biased = (r.significand & leadingBit) != 0 ? x87::biasedExponentOfUnit(r.unitExponent) : 0;
   return Extended::fromBits(static_cast<std::uint16_t>(signField(negative) | biased), r.significand);
 }
 
@@ -174,20 +174,9 @@ Extended operator/(const Extended& a, const Extended& b) {
   if (a.isZero()) return Extended::fromBits(signField(negative), 0);
   const Unpacked x = unpack(a);
   const Unpacked y = unpack(b);
-  // Long division, one quotient bit a step: floor(x × 2^65 / y), 65 or 66 bits since both
-  // significands lie in [2^63, 2^64), and whether a remainder is left.
-  UInt128 quotient{0, x.significand >= y.significand ? 1u : 0u};
-  std::uint64_t remainder = x.significand - (quotient.low != 0 ? y.significand : 0);
-  for (int step = 0; step < 65; ++step) {
-    const bool carry = (remainder & leadingBit) != 0;  // 2 × remainder needs a 65th bit
-    remainder <<= 1;
-    quotient = shiftLeft(quotient, 1);
-    if (carry || remainder >= y.significand) {
-      remainder -= y.significand;  // wraps back below 2^64 when carry is set
-      quotient.low |= 1;
-    }
-  }
-  return Extended::nearest(negative, quotient, x.exponent - y.exponent - 65, remainder != 0);
+  // floor(x × 2^65 / y): 65 or 66 bits, since both significands lie in [2^63, 2^64).
+  const ShiftedQuotient q = divideShifted(x.significand, y.significand, 65);
+  return Extended::nearest(negative, q.quotient, x.exponent - y.exponent - 65, q.inexact);
 }
 
 bool operator==(const Extended& a, const Extended& b) {

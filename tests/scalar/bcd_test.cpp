@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <limits>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -135,6 +136,19 @@ TEST(BcdFromLongDouble, RoundsToEighteenDigitsAsTheCLibraryDoes) {
   }
 }
 
+// The paths from binary to decimal change where the last digit kept passes 10^-27 (5^27 < 2^64)
+// and 10^-55 (5^55 < 2^128): values on either side of each, and of the powers of ten between.
+TEST(BcdFromLongDouble, RoundsAtTheEdgesOfEachPath) {
+  for (const int power : {-9, -10, -11, -36, -37, -38, -39}) {
+    for (const char* mantissa : {"1", "9.99999999999999999", "9.999999999999999995", "1.000000000000000005",
+                                 "3.14159265358979323846"}) {
+      const Extended x = libraryNearest(std::string(mantissa) + "e" + std::to_string(power));
+      EXPECT_EQ(held(bcd(x, bcd::fullPrecision)), libraryDigits(x)) << mantissa << "e" << power;
+      EXPECT_EQ(held(bcd(-x, bcd::fullPrecision)), libraryDigits(-x)) << mantissa << "e" << power;
+    }
+  }
+}
+
 TEST(BcdToExtended, GivesTheNearestExtendedValue) {
   for (const Extended& x : sweepValues()) {
     const bcd decimal(x, bcd::fullPrecision);
@@ -167,6 +181,9 @@ TEST(BcdFromLongDouble, RoundsToPlacesOrEighteenDigitsHalfAwayFromZero) {
       {0.5L, 0, "1e0"},
       {0.4375L, 3, "438e-3"},
       {1234567890123456765.0L, bcd::fullPrecision, "123456789012345677e1"},
+      {123456789012345676.5L, bcd::fullPrecision, "123456789012345677e0"},
+      {12345678901234567.25L, bcd::fullPrecision, "123456789012345673e-1"},
+      {-12345678901234567.25L, bcd::fullPrecision, "-123456789012345673e-1"},
       {-1234567890123456765.0L, bcd::fullPrecision, "-123456789012345677e1"},
       // 1.005L lies just below 1.005, so it rounds down.
       {1.005L, 2, "1e0"},
@@ -230,6 +247,104 @@ TEST(BcdToExtended, KeepsTheEdgesOfTheRange) {
     EXPECT_EQ(exact(decimal.toExtended()), exact(c.expected.extended)) << exact(c.value.extended);
     EXPECT_EQ(exact(Extended::fromLongDouble(static_cast<long double>(decimal))), exact(c.expected.extended));
   }
+}
+
+// A bcd made from its parts converts as the C library converts its decimal text.
+void expectNearest(bool negative, std::uint64_t coefficient, std::int32_t exponent) {
+  const bcd x = bcd::fromParts(negative, coefficient, exponent);
+  const std::string text =
+      (negative ? "-" : "") + std::to_string(coefficient) + "e" + std::to_string(exponent);
+  const Extended nearest = libraryNearest(text);
+  EXPECT_EQ(exact(x.toExtended()), exact(nearest)) << text;
+  EXPECT_EQ(exact(Extended::fromLongDouble(x.toLongDouble())), exact(nearest)) << text;
+}
+
+struct Parts {
+  std::uint64_t coefficient;
+  std::int32_t exponent;
+};
+
+TEST(BcdToExtended, ConvertsAtBothEndsOfTheDecimalRange) {
+  const Parts cases[] = {
+      // The top: 10^4932 is the one value with its last digit there; 18 digits of the largest
+      // extended value round up past it.
+      {1, 4932},
+      {2, 4932},
+      {11, 4931},
+      {118973149535723176, 4915},
+      {118973149535723177, 4915},
+      {999999999999999999, 4914},
+      {1, 4933},
+      // The bottom: half the smallest denormal is 1.8225997659412373012e-4951, and 18 digits at
+      // 10^-4968 reach above it while those at 10^-4969 stay below.
+      {18225997659412373, -4967},
+      {18225997659412374, -4967},
+      {36451995318824746, -4967},
+      {54677992978237119, -4967},  // one and a half times the smallest denormal
+      {999999999999999999, -4968},
+      {999999999999999999, -4969},
+      {2, -4951},
+      {1, -4951},
+      // Short coefficients far down, whose scaled quotient fills its big integer to the top.
+      {103, -4967},
+      {1, -4968},
+      {7, -4961},
+      {1, -4975},
+  };
+  for (const Parts& c : cases) {
+    expectNearest(false, c.coefficient, c.exponent);
+    expectNearest(true, c.coefficient, c.exponent);
+  }
+  EXPECT_TRUE(bcd::fromParts(false, 1, bcd::exponentLimit).toExtended().isInfinite());
+  EXPECT_TRUE(bcd::fromParts(true, 999999999999999999, -bcd::exponentLimit).toExtended().isZero());
+}
+
+// The leading digit's range is the extended range's, to the decade: one decade further out
+// either way, every value overflows or vanishes (as the C library converts it).
+TEST(BcdToExtended, LeadingDigitRangeIsTheExtendedRange) {
+  const auto nearest = [](const std::string& mantissa, int exponent) {
+    return libraryNearest(mantissa + "e" + std::to_string(exponent));
+  };
+  EXPECT_FALSE(nearest("1", bcd::largestLeadingExponent).isInfinite());
+  EXPECT_TRUE(nearest("1", bcd::largestLeadingExponent + 1).isInfinite());
+  EXPECT_FALSE(nearest("9.99999999999999999", bcd::smallestLeadingExponent).isZero());
+  EXPECT_TRUE(nearest("9.99999999999999999", bcd::smallestLeadingExponent - 1).isZero());
+}
+
+// The ways a decimal reaches the binary format: one exact multiplication or division, the
+// 128-bit reciprocals of 5^k for k < 56, and the big integers; each tried at the edges of its
+// exponents, on exact ties (of 65 significant bits, to even), and on a quotient within 2^-62
+// ulp below a rounding midpoint, where the reciprocal's rounding up reaches the midpoint itself
+// and only the exact division can tell.
+TEST(BcdToExtended, GivesTheNearestOnEveryPath) {
+  const Parts cases[] = {
+      {147573952589676413, 3},  // × 125 is 2^64 + 9: half way, to the even 2^64 + 8
+      {147573952589676415, 3},  // 2^64 + 259: half way, to the even 2^64 + 260
+      {681608180475778561, -51}, {681608180475778560, -51}, {681608180475778562, -51},
+  };
+  for (const Parts& c : cases) {
+    expectNearest(false, c.coefficient, c.exponent);
+    expectNearest(true, c.coefficient, c.exponent);
+  }
+  for (const std::uint64_t coefficient :
+       {std::uint64_t{1}, std::uint64_t{3}, std::uint64_t{123456789012345678},
+        std::uint64_t{999999999999999999}}) {
+    for (const std::int32_t exponent :
+         {-80, -57, -56, -55, -54, -29, -28, -27, -26, -1, 0, 1, 26, 27, 28, 29}) {
+      expectNearest(false, coefficient, exponent);
+    }
+  }
+}
+
+TEST(BcdFromParts, HoldsTheValueAndRefusesWhatItCannotHold) {
+  EXPECT_EQ(held(bcd::fromParts(false, 1000, 5)), "1e8");
+  EXPECT_EQ(held(bcd::fromParts(true, 0, 7)), "-0");
+  EXPECT_EQ(held(bcd::fromParts(false, 999999999999999999, -bcd::exponentLimit)),
+            "999999999999999999e-" + std::to_string(bcd::exponentLimit));
+  EXPECT_EQ(held(bcd::fromParts(false, 100000000000000000, bcd::exponentLimit)), "1e1000000017");
+  EXPECT_THROW(bcd::fromParts(false, 1000000000000000000, 0), std::invalid_argument);
+  EXPECT_THROW(bcd::fromParts(false, 1, bcd::exponentLimit + 1), std::invalid_argument);
+  EXPECT_THROW(bcd::fromParts(false, 1, -bcd::exponentLimit - 1), std::invalid_argument);
 }
 
 TEST(BcdFromInt, IsExact) {

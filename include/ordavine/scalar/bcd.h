@@ -28,6 +28,10 @@ public:
   // Every decimal count at or above this keeps the full precision of the type.
   static constexpr int fullPrecision = 5000;
   static constexpr int maxDigits = 18;
+  // The decimal exponents a finite nonzero extended value's leading digit can have: a bcd whose
+  // leading digit lies above this range converts to infinity, below it to zero.
+  static constexpr int largestLeadingExponent = 4932;
+  static constexpr int smallestLeadingExponent = -4951;
 
   bcd() = default;  // zero
   bcd(int value);   // exact; implicit, so bcd(0) and bcd(1) are the type's zero and one
@@ -40,6 +44,12 @@ public:
   // The same for the extended value nearest to a host long double (the same value wherever the
   // host's long double is the x87 format, IEEE quadruple or IEEE double).
   bcd(long double value, int places) : bcd(Extended::fromLongDouble(value), places) {}
+
+  // The finite value ±coefficient × 10^exponent, held as the representation below says; the
+  // coefficient must lie below 10^maxDigits and the exponent within ±exponentLimit
+  // (std::invalid_argument otherwise).
+  static constexpr std::int32_t exponentLimit = 1'000'000'000;
+  static bcd fromParts(bool negative, std::uint64_t coefficient, std::int32_t exponent);
 
   Extended toExtended() const;       // the nearest extended value; infinity beyond the range
   long double toLongDouble() const;  // the same as a host long double (see Extended)

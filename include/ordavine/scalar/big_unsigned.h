@@ -9,6 +9,7 @@
 // 32-bit limbs with 64-bit intermediates: no wider integer type is needed on any platform.
 
 #include <ordavine/scalar/uint128.h>
+#include <ordavine/scalar/wide_integer.h>
 
 #include <algorithm>
 #include <array>
@@ -16,6 +17,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 namespace ordavine {
 
@@ -70,16 +72,7 @@ public:
   }
 
   // Divides in place, rounding down, and returns the remainder.
-  std::uint32_t divide(std::uint32_t divisor) {
-    std::uint64_t remainder = 0;
-    for (int i = size_ - 1; i >= 0; --i) {
-      const std::uint64_t current = remainder << limbBits | limbs_[i];
-      limbs_[i] = static_cast<std::uint32_t>(current / divisor);
-      remainder = current % divisor;
-    }
-    trim();
-    return static_cast<std::uint32_t>(remainder);
-  }
+  std::uint32_t divide(std::uint32_t divisor) { return divideLimbs(divisor); }
 
   void multiplyByPowerOfFive(int exponent) {
     for (; exponent > 0; exponent -= largestFiveExponent) {
@@ -89,11 +82,15 @@ public:
 
   // Divides by 5^exponent, rounding down; true when the division was inexact. Dividing step
   // by step is exact: floor(floor(a / b) / c) == floor(a / (b c)), and the whole remainder is
-  // zero exactly when every step's remainder is.
+  // zero exactly when every step's remainder is. The full steps divide by a constant, which
+  // compiles to multiplications.
   bool divideByPowerOfFive(int exponent) {
     bool inexact = false;
-    for (; exponent > 0 && !isZero(); exponent -= largestFiveExponent) {
-      inexact |= divide(powerOfFive(std::min(exponent, largestFiveExponent))) != 0;
+    for (; exponent >= largestFiveExponent && !isZero(); exponent -= largestFiveExponent) {
+      inexact |= divideLimbs(std::integral_constant<std::uint32_t, largestFactorOfFive>{}) != 0;
+    }
+    if (exponent > 0 && !isZero()) {
+      inexact |= divide(powerOfFive(exponent)) != 0;
     }
     return inexact;
   }
@@ -104,14 +101,17 @@ public:
     }
     const int limbShift = bits / limbBits;
     const int bitShift = bits % limbBits;
-    const int newSize = size_ + limbShift + (bitShift != 0 ? 1 : 0);
+    // Exactly the limbs the result needs: a top limb of its own only for bits carried out.
+    const int newSize = (bitLength() + bits + limbBits - 1) / limbBits;
     assert(newSize <= capacity);
     if (bitShift == 0) {
       for (int i = size_ - 1; i >= 0; --i) {
         limbs_[i + limbShift] = limbs_[i];
       }
     } else {
-      limbs_[size_ + limbShift] = limbs_[size_ - 1] >> (limbBits - bitShift);
+      if (newSize > size_ + limbShift) {
+        limbs_[size_ + limbShift] = limbs_[size_ - 1] >> (limbBits - bitShift);
+      }
       for (int i = size_ - 1; i > 0; --i) {
         limbs_[i + limbShift] = limbs_[i] << bitShift | limbs_[i - 1] >> (limbBits - bitShift);
       }
@@ -121,7 +121,6 @@ public:
       limbs_[i] = 0;
     }
     size_ = newSize;
-    trim();
   }
 
   // Shifts right, rounding down; true when a nonzero bit was shifted out.
@@ -156,17 +155,25 @@ private:
   static constexpr int capacity = (CapacityBits + limbBits - 1) / limbBits;
   static_assert(capacity >= 2, "a BigUnsigned holds at least every 64-bit value");
 
-  // 5^0 ... 5^13; 5^13 is the largest power of five below 2^32.
+  // 5^13 is the largest power of five below 2^32, the largest factor of one step.
   static constexpr int largestFiveExponent = 13;
-  static constexpr std::array<std::uint32_t, largestFiveExponent + 1> powersOfFive = [] {
-    std::array<std::uint32_t, largestFiveExponent + 1> powers{};
-    powers[0] = 1;
-    for (int i = 1; i <= largestFiveExponent; ++i) {
-      powers[i] = powers[i - 1] * 5;
+  static constexpr auto largestFactorOfFive = static_cast<std::uint32_t>(powersOfFive[largestFiveExponent]);
+  static std::uint32_t powerOfFive(int exponent) {
+    return static_cast<std::uint32_t>(powersOfFive[static_cast<std::size_t>(exponent)]);
+  }
+
+  // The divisor a run-time value or a std::integral_constant.
+  template <class Divisor>
+  std::uint32_t divideLimbs(Divisor divisor) {
+    std::uint64_t remainder = 0;
+    for (int i = size_ - 1; i >= 0; --i) {
+      const std::uint64_t current = remainder << limbBits | limbs_[i];
+      limbs_[i] = static_cast<std::uint32_t>(current / divisor);
+      remainder = current % divisor;
     }
-    return powers;
-  }();
-  static std::uint32_t powerOfFive(int exponent) { return powersOfFive[static_cast<std::size_t>(exponent)]; }
+    trim();
+    return static_cast<std::uint32_t>(remainder);
+  }
 
   void trim() {
     while (size_ > 0 && limbs_[size_ - 1] == 0) {

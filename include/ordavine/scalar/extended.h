@@ -9,6 +9,7 @@
 // pseudo-NaNs (a nonzero exponent with the leading bit clear).
 
 #include <ordavine/scalar/uint128.h>
+#include <ordavine/scalar/wide_integer.h>
 
 #include <cstdint>
 #include <cstring>
@@ -18,18 +19,18 @@ namespace ordavine {
 
 class Extended {
 public:
-  static constexpr int significandBits = 64;
+  static constexpr int significandBits = x87::significandBits;
   // Finite values are multiples of 2^smallestUnitExponent (the smallest denormal) below
   // 2^overflowExponent.
-  static constexpr int smallestUnitExponent = -16445;
-  static constexpr int overflowExponent = 16384;
+  static constexpr int smallestUnitExponent = x87::smallestUnitExponent;
+  static constexpr int overflowExponent = x87::overflowExponent;
 
   // Whether the host's long double is this format, so that its arithmetic gives these results.
   static constexpr bool isHostLongDouble =
       std::numeric_limits<long double>::radix == 2 &&
       std::numeric_limits<long double>::digits == significandBits &&
       std::numeric_limits<long double>::max_exponent == overflowExponent &&
-      std::numeric_limits<long double>::min_exponent == -16381;
+      std::numeric_limits<long double>::min_exponent == 2 - x87::exponentBias;
 
   constexpr Extended() = default;  // +0
 
@@ -79,29 +80,28 @@ public:
 
   std::uint16_t signAndExponent() const { return signAndExponent_; }
   std::uint64_t significand() const { return significand_; }
-  bool negative() const { return (signAndExponent_ & signBit) != 0; }
-  bool isNaN() const { return biasedExponent() == maxBiasedExponent && significand_ != leadingBit; }
-  bool isInfinite() const { return biasedExponent() == maxBiasedExponent && significand_ == leadingBit; }
+  bool negative() const { return (signAndExponent_ & x87::signBit) != 0; }
+  bool isNaN() const { return biasedExponent() == x87::maxBiasedExponent && significand_ != x87::leadingBit; }
+  bool isInfinite() const {
+    return biasedExponent() == x87::maxBiasedExponent && significand_ == x87::leadingBit;
+  }
   bool isZero() const { return biasedExponent() == 0 && significand_ == 0; }
   // For a finite value, |x| == significand() × 2^unitExponent().
-  int unitExponent() const { return (biasedExponent() > 0 ? biasedExponent() : 1) - exponentBias - 63; }
+  int unitExponent() const {
+    return (biasedExponent() > 0 ? biasedExponent() : 1) - x87::exponentBias - (x87::significandBits - 1);
+  }
 
   friend Extended operator+(const Extended& a, const Extended& b);
   friend Extended operator-(const Extended& a, const Extended& b);
   friend Extended operator*(const Extended& a, const Extended& b);
   friend Extended operator/(const Extended& a, const Extended& b);
   friend Extended operator-(const Extended& a) {
-    return fromBits(a.signAndExponent_ ^ signBit, a.significand_);
+    return fromBits(a.signAndExponent_ ^ x87::signBit, a.significand_);
   }
   friend bool operator==(const Extended& a, const Extended& b);  // numeric: NaN is unequal, -0 == +0
 
 private:
-  static constexpr std::uint16_t signBit = 0x8000;
-  static constexpr int exponentBias = 16383;
-  static constexpr int maxBiasedExponent = 0x7fff;
-  static constexpr std::uint64_t leadingBit = std::uint64_t{1} << 63;
-
-  int biasedExponent() const { return signAndExponent_ & maxBiasedExponent; }
+  int biasedExponent() const { return signAndExponent_ & x87::maxBiasedExponent; }
   // The conversions where long double is another format.
   static Extended nearestToLongDouble(long double x);
   long double nearestLongDouble() const;

@@ -1,7 +1,7 @@
 #pragma once
 // Arithmetic on the Vector kinds. Each operator builds its result through build(), which
-// hands the fresh element array to one kernel, so every operator is a single line. Operands
-// are only read; there is no compound assignment.
+// hands the fresh element array to one kernel, so every operator is a single line (the product
+// a short branch for each of its rules). Operands are only read; there is no compound assignment.
 //
 // The products follow three rules, tried in this order:
 //   a Bra times a Ket of the same length is the inner product, when the Bra's elements can
@@ -17,6 +17,7 @@
 #include <ordavine/vector/kernels.h>
 #include <ordavine/vector/vector.h>
 
+#include <cstdint>
 #include <type_traits>
 #include <utility>
 
@@ -93,33 +94,70 @@ SameKind<A, ElementOf<A>> operator-(const A& a) {
   return build<SameKind<A, ElementOf<A>>>([&](auto* d) { negateElements(d, a.read(), A::size); });
 }
 
-// Inner product: sum of a[i] * k[i] from the zero, left to right. With rows as the Ket's
-// elements this is row times matrix: a combination of the rows.
+// The product rule of A * B, decided once from the two operand types in the order above;
+// none when neither applies (A is not a Vector kind and B cannot be scaled by it).
+enum class ProductRule : std::uint8_t { none, innerProduct, scaleFromLeft, scaleFromRight };
+
+template <class A, class B>
+constexpr ProductRule productRule() {
+  if constexpr (InnerProductPair<A, B>) {
+    return ProductRule::innerProduct;
+  } else if constexpr (LeftScalarOf<A, B>) {
+    return ProductRule::scaleFromLeft;
+  } else if constexpr (VectorKind<A>) {
+    return ProductRule::scaleFromRight;
+  } else {
+    return ProductRule::none;
+  }
+}
+
+// The result type of the rule, where its operands offer what the rule needs; no type otherwise.
+template <class A, class B, ProductRule = productRule<A, B>()>
+struct ProductOf {};
+
+// Inner product: the Ket's element type, a row for row times matrix.
 template <class A, class K>
-  requires InnerProductPair<A, K> && Element<ElementOf<A>> && HasZero<RuleForm<ElementOf<A>>>
-ElementOf<K> operator*(const A& a, const K& k) {
-  ElementOf<K> acc(RuleForm<ElementOf<A>>(0));
-  accumulateProducts(acc, a.read(), k.read(), A::size);
-  return acc;
-}
+  requires Element<ElementOf<A>> && HasZero<RuleForm<ElementOf<A>>>
+struct ProductOf<A, K, ProductRule::innerProduct> {
+  using type = ElementOf<K>;
+};
 
-// Scaling from the left: s * b[i] for every element.
+// Scaling from the left: b's class, holding the products s * b[i].
 template <class S, class B>
-  requires LeftScalarOf<S, B> && (!InnerProductPair<S, B>) && Element<ElementOf<B>> &&
-           requires(const S& s, const ElementOf<B>& x) { (s * x); }
-SameKind<B, StoredAs<ElementOf<B>, ProductType<S, ElementOf<B>>>> operator*(const S& s, const B& b) {
-  using Result = SameKind<B, StoredAs<ElementOf<B>, ProductType<S, ElementOf<B>>>>;
-  return build<Result>([&](auto* d) { scaleElementsLeft(d, s, b.read(), B::size); });
-}
+  requires Element<ElementOf<B>> && requires(const S& s, const ElementOf<B>& x) { (s * x); }
+struct ProductOf<S, B, ProductRule::scaleFromLeft> {
+  using type = SameKind<B, StoredAs<ElementOf<B>, ProductType<S, ElementOf<B>>>>;
+};
 
-// Scaling from the right: a[i] * s for every element. With a matrix on the left and a column
-// or a matrix as s, each row meets s in an inner product.
-template <VectorKind A, class S>
-  requires(!InnerProductPair<A, S>) && (!LeftScalarOf<A, S>) && Element<ElementOf<A>> &&
-          requires(const ElementOf<A>& x, const S& s) { (x * s); }
-SameKind<A, StoredAs<ElementOf<A>, ProductType<ElementOf<A>, S>>> operator*(const A& a, const S& s) {
-  using Result = SameKind<A, StoredAs<ElementOf<A>, ProductType<ElementOf<A>, S>>>;
-  return build<Result>([&](auto* d) { scaleElementsRight(d, a.read(), s, A::size); });
+// Scaling from the right: a's class, holding the products a[i] * s.
+template <class A, class S>
+  requires Element<ElementOf<A>> && requires(const ElementOf<A>& x, const S& s) { (x * s); }
+struct ProductOf<A, S, ProductRule::scaleFromRight> {
+  using type = SameKind<A, StoredAs<ElementOf<A>, ProductType<ElementOf<A>, S>>>;
+};
+
+template <class A, class B>
+using Product = typename ProductOf<A, B>::type;
+
+// Every product with a Vector kind, by its rule:
+//   inner product: the sum of a[i] * b[i] from the zero, left to right; with rows as the Ket's
+//     elements this is row times matrix, a combination of the rows;
+//   scaling from the left: a * b[i] for every element;
+//   scaling from the right: a[i] * b for every element; with a matrix on the left and a column
+//     or a matrix as b, each row meets b in an inner product.
+template <class A, class B>
+  requires requires { typename Product<A, B>; }
+Product<A, B> operator*(const A& a, const B& b) {
+  constexpr ProductRule rule = productRule<A, B>();
+  if constexpr (rule == ProductRule::innerProduct) {
+    Product<A, B> acc(RuleForm<ElementOf<A>>(0));
+    accumulateProducts(acc, a.read(), b.read(), A::size);
+    return acc;
+  } else if constexpr (rule == ProductRule::scaleFromLeft) {
+    return build<Product<A, B>>([&](auto* d) { scaleElementsLeft(d, a, b.read(), B::size); });
+  } else {
+    return build<Product<A, B>>([&](auto* d) { scaleElementsRight(d, a.read(), b, A::size); });
+  }
 }
 
 // Equality of values, element by element; the compiler derives != as its negation.

@@ -1,0 +1,65 @@
+#include "demo/result_checks.h"
+
+#include <ordavine/platform.h>
+#include <ordavine/scalar/wrapping.h>
+#include <ordavine/vector/arithmetic.h>
+
+#include <cmath>
+#include <string>
+
+namespace ordavine::demo {
+
+namespace {
+// Says that a result just printed is not what its line claims, and why: one line, written with
+// one call so that programs sharing the stream do not interleave inside it. The printed line is
+// flushed first, so that the note follows it and a failing write of out is out's own: err is
+// tied to out, and a library may swallow the failure of that tied flush inside err's insert.
+void writeNote(std::ostream& out, std::ostream& err, const char* result, const char* cause) {
+  out.flush();
+  err << std::string(platformRules.programName) + ": note: " + result + ": " + cause + "\n";
+}
+
+constexpr const char* overflowed = "32-bit fraction arithmetic overflowed";
+
+// Rounding leaves a decimal solution's product within 1e-8 of the right-hand side even for the
+// worst-conditioned random systems, and mostly within 1e-15; a pivot that is zero but for
+// rounding leaves it off by 0.1 or far more.
+constexpr long double decimalTolerance = 1e-4L;
+
+template <int N>
+bool equalUpToRounding(const Ket<bcd, N>& a, const Ket<bcd, N>& b) {
+  for (int i = 0; i < N; ++i) {
+    const long double difference = a.read()[i].toLongDouble() - b.read()[i].toLongDouble();
+    if (!(std::fabs(difference) <= decimalTolerance)) return false;  // NaN included
+  }
+  return true;
+}
+}  // namespace
+
+OverflowWatch::OverflowWatch() { clearOverflow(); }
+
+bool OverflowWatch::overflowed() const { return overflowRaised(); }
+
+void checkFractionProducts(const OverflowWatch& watch, std::ostream& out, std::ostream& err) {
+  if (watch.overflowed()) writeNote(out, err, "the fraction products are not exact", overflowed);
+}
+
+void checkDecimalSolution(const Ket<bcd, 7>& product, const Ket<bcd, 7>& rightHandSide, std::ostream& out,
+                          std::ostream& err) {
+  if (!equalUpToRounding(product, rightHandSide))
+    writeNote(out, err, "the decimal solution is inaccurate", "m * v differs from the right-hand side");
+}
+
+void checkInverse(const Ket<Bra<Matrix<Fraction<Long>, 2, 2>, 3>, 3>& product,
+                  const Ket<Bra<Matrix<Fraction<Long>, 2, 2>, 3>, 3>& identity, bool inversionOverflowed,
+                  bool productOverflowed, std::ostream& out, std::ostream& err) {
+  // A product that is the identity and computed without overflow proves the inverse exact,
+  // even where a wrapped intermediate of the inversion cancelled out. Otherwise, without
+  // overflow, exact arithmetic gives the inverse whenever every column found a pivot.
+  if (productOverflowed || product != identity) {
+    writeNote(out, err, "the inverse is not exact",
+              inversionOverflowed || productOverflowed ? overflowed : "no invertible pivot in a column");
+  }
+}
+
+}  // namespace ordavine::demo
