@@ -64,7 +64,8 @@ bool printsAs(const bcd& x, const Exact& exact) {
   const long double value = exact.value();
   const long double margin = 1e-12L * std::fabs(value);
   const std::string text = printed(x);
-  return text == printed(bcd(value, bcd::fullPrecision)) || text == printed(bcd(value - margin, bcd::fullPrecision)) ||
+  return text == printed(bcd(value, bcd::fullPrecision)) ||
+         text == printed(bcd(value - margin, bcd::fullPrecision)) ||
          text == printed(bcd(value + margin, bcd::fullPrecision));
 }
 
@@ -81,11 +82,14 @@ TEST_P(DecimalSolutions, EverySystemThatIsNotSingularPrintsItsExactSolution) {
     const DecimalRun run = runUpToTheDecimalSection(seed);
     noted += !run.notes.empty();
     const Ket<bcd, 7> v = ones / run.m;
-    ASSERT_EQ(run.out, "\nWe find a solution of system of equations:\n\n" + [&] {
-      TextBox line;
-      appendItems(line, run.m, "*", v, "=", run.m * v);
-      return rendered(line);
-    }()) << "seed " << seed;
+    ASSERT_EQ(
+        run.out, "\nWe find a solution of system of equations:\n\n" +
+                     [&] {
+                       TextBox line;
+                       appendItems(line, run.m, "*", v, "=", run.m * v);
+                       return rendered(line);
+                     }())
+        << "seed " << seed;
     const std::optional<ExactMatrix<7>> inverse = exactInverse(exactly(run.m));
     if (!inverse) {
       ++singular;
@@ -95,14 +99,15 @@ TEST_P(DecimalSolutions, EverySystemThatIsNotSingularPrintsItsExactSolution) {
       Exact x;
       for (int j = 0; j < 7; ++j) x = x + (*inverse)[i][j];  // times a right-hand side of ones
       EXPECT_TRUE(printsAs(v.read()[i], x))
-          << "seed " << seed << ": x" << i << " printed " << printed(v.read()[i]) << " exactly " << x.numerator()
-          << "/" << x.denominator();
+          << "seed " << seed << ": x" << i << " printed " << printed(v.read()[i]) << " exactly "
+          << x.numerator() << "/" << x.denominator();
     }
     EXPECT_EQ(run.notes, "") << "seed " << seed;
   }
   std::cout << "seeds " << GetParam() << " to " << GetParam() + seedsPerBlock - 1 << ": " << singular
             << " singular systems, " << noted << " runs noted\n";
 }
-INSTANTIATE_TEST_SUITE_P(SeedSweep, DecimalSolutions, testing::Range(std::uint32_t{1}, seeds + 1, seedsPerBlock),
+INSTANTIATE_TEST_SUITE_P(SeedSweep, DecimalSolutions,
+                         testing::Range(std::uint32_t{1}, seeds + 1, seedsPerBlock),
                          [](const auto& block) { return "From" + std::to_string(block.param); });
 }  // namespace

@@ -470,7 +470,6 @@ TEST(Demonstration, NegativeZeroShowsItsSign) {
 namespace {
 std::string note(const char* what) { return std::string(flavourName) + ": note: " + what + "\n"; }
 
-const char* const inaccurate = "the decimal solution is inaccurate: m * v differs from the right-hand side";
 const char* const overflowed = "the inverse is not exact: 32-bit fraction arithmetic overflowed";
 const char* const withoutPivot = "the inverse is not exact: no invertible pivot in a column";
 
@@ -496,10 +495,10 @@ TEST(Demonstration, AWrongInverseIsNoted) {
                                                         {285, note(withoutPivot)}});
 }
 
-// Systems whose elimination divides by a pivot that is zero but for rounding.
-TEST(Demonstration, AnInaccurateDecimalSolutionIsNoted) {
-  expectNotes(sixteenBitFlavour
-                  ? std::vector<NotedRun>{{86, note(inaccurate)}, {7117, note(inaccurate) + note(overflowed)}}
-                  : std::vector<NotedRun>{{16, note(inaccurate)}});
+// Systems in which the first candidate for a pivot is zero but for rounding: the largest one is
+// taken, and the solution is accurate.
+TEST(Demonstration, ACandidateThatIsZeroButForRoundingIsNotThePivot) {
+  expectNotes(sixteenBitFlavour ? std::vector<NotedRun>{{86, ""}, {7117, note(overflowed)}}
+                                : std::vector<NotedRun>{{16, ""}});
 }
 }  // namespace

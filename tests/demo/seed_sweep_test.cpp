@@ -7,6 +7,7 @@
 #include <ordavine/vector/random_fill.h>
 
 #include "demo/demonstration.h"
+#include "support/exact.h"
 #include "support/printed.h"
 #include "support/values.h"
 
@@ -128,21 +129,12 @@ TEST(SeedSweep, MatricesOfMatricesInvertExactlyWhenEveryColumnHasAnInvertiblePiv
 }
 
 // The random bcd values are quotients of small integers, so the matrix is known exactly as
-// 64-bit fractions of twelfths. Where the exact forward phase meets a zero pivot, the decimal
-// one may meet the rounding residue of that zero instead and divide by it, as the elimination
-// accepts any pivot that is not exactly zero.
-bool exactPivotsAreNonZero(const Matrix<bcd, 7, 7>& m) {
-  Matrix<G, 7, 7> a;
+// fractions of twelfths.
+bool singular(const Matrix<bcd, 7, 7>& m) {
+  ExactMatrix<7> a;
   for (int i = 0; i < 7; ++i)
-    for (int j = 0; j < 7; ++j) a[i][j] = G(std::llround(m.read()[i].read()[j].toLongDouble() * 12), 12);
-  for (int p = 0; p < 7; ++p) {
-    if (a[p][p] == G(0)) return false;
-    for (int r = p + 1; r < 7; ++r) {
-      const G multiplier = a[r][p] / a[p][p];
-      a[r] = a[r] - multiplier * a[p];
-    }
-  }
-  return true;
+    for (int j = 0; j < 7; ++j) a[i][j] = Exact(std::llround(m.read()[i].read()[j].toLongDouble() * 12), 12);
+  return !exactInverse(a).has_value();
 }
 
 bool printsOnes(const Ket<bcd, 7>& v) {
@@ -152,20 +144,14 @@ bool printsOnes(const Ket<bcd, 7>& v) {
   return true;
 }
 
-// Every system prints ones, except some of those whose exact elimination cancels a pivot to
-// zero; those are counted.
+// Every system that is not singular prints ones.
 TEST(SeedSweep, BcdSolutionsMultiplyBackToOnes) {
   const Ket<bcd, 7> ones(bcd(1));
-  std::uint32_t residuePivots = 0;
   for (std::uint32_t seed = 0; seed < seeds; ++seed) {
     seedRandom(seed);
     Matrix<bcd, 7, 7> m;
     randomize(m);
-    if (printsOnes(m * (ones / m))) continue;
-    EXPECT_FALSE(exactPivotsAreNonZero(m)) << "seed " << seed;
-    ++residuePivots;
+    EXPECT_TRUE(singular(m) || printsOnes(m * (ones / m))) << "seed " << seed;
   }
-  std::cout << residuePivots << " of " << seeds << " systems divided by the residue of a cancelled pivot\n";
-  EXPECT_LT(residuePivots, seeds / 20);
 }
 }  // namespace

@@ -40,7 +40,6 @@ TEST(LinearSystem, DivisionsWithKnownQuotients) {
   EXPECT_TRUE((b / identity<F, 2>() == b));
 }
 
-
 // Stopping at column 2, the backward phase still clears the columns of the pivots found.
 TEST(LinearSystem, AnEarlyStopStillReducesTheColumnsItHasPivotsFor) {
   const auto a = matrixOf<F, 3, 3>({{1, 1, 2}, {0, 1, 1}, {1, 2, 3}});
@@ -216,7 +215,8 @@ template <class T>
 void expectInverse(const double (&a)[3][3], const double (&expected)[3][3]) {
   const Matrix<T, 3, 3> inverse = inverseOf<T>(a);
   for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) EXPECT_TRUE(inverse.read()[i].read()[j] == T(expected[i][j])) << i << ", " << j;
+    for (int j = 0; j < 3; ++j)
+      EXPECT_TRUE(inverse.read()[i].read()[j] == T(expected[i][j])) << i << ", " << j;
 }
 
 // Column 1 is empty in every fixture, so the elimination stops after column 0 and the pivot it
