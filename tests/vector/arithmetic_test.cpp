@@ -174,6 +174,29 @@ TEST(VectorArithmetic, SumsOfProductsStartFromTheZero) {
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(std::signbit(column.read()[i])) << i;
 }
 
+// A user's element whose default value is not its zero: a sum of products must start from
+// Tally(0), the zero, and not from a default-constructed Tally.
+struct Tally {
+  int count = 99;
+  Tally() = default;
+  Tally(int c) : count(c) {}
+  friend Tally operator+(Tally a, Tally b) { return a.count + b.count; }
+  friend Tally operator-(Tally a, Tally b) { return a.count - b.count; }
+  friend Tally operator-(Tally a) { return -a.count; }
+  friend Tally operator*(Tally a, Tally b) { return a.count * b.count; }
+  friend bool operator==(Tally a, Tally b) { return a.count == b.count; }
+};
+
+TEST(VectorArithmetic, SumsOfProductsStartFromTheZeroNotTheDefault) {
+  const auto row = vectorOf<Bra<Tally, 2>>({1, 2});
+  const auto column = vectorOf<Ket<Tally, 2>>({3, 4});
+  const auto m = matrixOf<Tally, 2, 2>({{1, 2}, {3, 4}});
+  EXPECT_EQ((row * column).count, 11);
+  EXPECT_TRUE((row * m == vectorOf<Bra<Tally, 2>>({7, 10})));
+  EXPECT_TRUE((m * column == vectorOf<Ket<Tally, 2>>({11, 25})));
+  EXPECT_TRUE((Matrix<Tally, 2, 2>(m * m) == matrixOf<Tally, 2, 2>({{7, 10}, {15, 22}})));
+}
+
 TEST(VectorArithmetic, EqualityComparesValuesNotBlocks) {
   EXPECT_TRUE(M(F(0)) == M(F(0)));
   M almost(F(0));
