@@ -1,5 +1,5 @@
 // Many seeds through the demonstration and through its two eliminations, checked through the
-// library's own operations.
+// library's own operations and the printed text.
 
 #include <ordavine/scalar/random.h>
 #include <ordavine/scalar/scalar_text.h>
@@ -15,6 +15,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numeric>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -32,6 +34,18 @@ constexpr std::uint32_t seedsPerBlock = 25;
 static_assert(seeds % seedsPerBlock == 0);
 class SeedBlock : public testing::TestWithParam<std::uint32_t> {};
 
+// Every fraction a run prints as n/d, unless its arithmetic overflowed, is in lowest terms
+// with a denominator above 1 (a whole number prints without one) and a numerator that is not 0.
+void expectNormalisedFractions(const std::string& text, std::uint32_t seed) {
+  static const std::regex fraction("(-?[0-9]+)/(-?[0-9]+)");
+  for (auto match = std::sregex_iterator(text.begin(), text.end(), fraction); match != std::sregex_iterator();
+       ++match) {
+    const long long n = std::stoll((*match)[1]);
+    const long long d = std::stoll((*match)[2]);
+    EXPECT_TRUE(n != 0 && d > 1 && std::gcd(n, d) == 1) << "seed " << seed << " printed " << match->str();
+  }
+}
+
 TEST_P(SeedBlock, TheDemonstrationCompletesForEverySeed) {
   for (std::uint32_t seed = GetParam(); seed < GetParam() + seedsPerBlock; ++seed) {
     seedRandom(seed);
@@ -40,6 +54,7 @@ TEST_P(SeedBlock, TheDemonstrationCompletesForEverySeed) {
     runDemonstration(out, notes);
     const std::string text = out.str();
     ASSERT_TRUE(text.ends_with("       ordavine >ordavine.txt\n")) << "seed " << seed;
+    if (notes.str().find("overflowed") == std::string::npos) expectNormalisedFractions(text, seed);
   }
 }
 INSTANTIATE_TEST_SUITE_P(SeedSweep, SeedBlock, testing::Range(std::uint32_t{0}, seeds, seedsPerBlock),
