@@ -499,8 +499,8 @@ TEST(Demonstration, AWrongInverseIsNoted) {
 // to exactly the identity: only the overflow of the product tells that the printed identity
 // proves nothing, and the note must say so.
 TEST(Demonstration, AProductThatWrapsBackToTheIdentityIsNoted) {
-  const std::vector<std::uint32_t> seeds = sixteenBitFlavour ? std::vector<std::uint32_t>{5824, 7771}
-                                                             : std::vector<std::uint32_t>{27387};
+  const std::vector<std::uint32_t> seeds =
+      sixteenBitFlavour ? std::vector<std::uint32_t>{5824, 7771} : std::vector<std::uint32_t>{27387};
   for (const std::uint32_t seed : seeds) {
     seedRandom(seed);
     std::ostringstream discarded;
@@ -519,14 +519,16 @@ TEST(Demonstration, AProductThatWrapsBackToTheIdentityIsNoted) {
     EXPECT_TRUE(m * inverse == identity) << "seed " << seed;
     ExactMatrix<6> whole;
     for (int i = 0; i < 6; ++i)
-      for (int j = 0; j < 6; ++j) whole[i][j] = asExact(m.read()[i / 2].read()[j / 2].read()[i % 2].read()[j % 2]);
+      for (int j = 0; j < 6; ++j)
+        whole[i][j] = asExact(m.read()[i / 2].read()[j / 2].read()[i % 2].read()[j % 2]);
     const std::optional<ExactMatrix<6>> exact = exactInverse(whole);
     ASSERT_TRUE(exact.has_value()) << "seed " << seed;
     bool inverseIsExact = true;
     for (int i = 0; i < 6; ++i)
       for (int j = 0; j < 6; ++j)
-        inverseIsExact = inverseIsExact &&
-                         asExact(inverse.read()[i / 2].read()[j / 2].read()[i % 2].read()[j % 2]) == (*exact)[i][j];
+        inverseIsExact =
+            inverseIsExact &&
+            asExact(inverse.read()[i / 2].read()[j / 2].read()[i % 2].read()[j % 2]) == (*exact)[i][j];
     EXPECT_FALSE(inverseIsExact) << "seed " << seed;
     EXPECT_EQ(notes.str(), note(overflowed)) << "seed " << seed;
   }

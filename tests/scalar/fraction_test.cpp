@@ -24,10 +24,17 @@ TEST(Fraction, ConstructionNormalises) {
     Long n, d, numerator, denominator;
   };
   const Case cases[] = {
-      {6, -4, -3, 2}, {0, 5, 0, 1}, {0, -5, 0, 1},  {-8, -12, 2, 3},
-      {7, 1, 7, 1},   {5, 0, 1, 0}, {-5, 0, -1, 0}, {0, 0, 0, 0},
+      {6, -4, -3, 2},
+      {0, 5, 0, 1},
+      {0, -5, 0, 1},
+      {-8, -12, 2, 3},
+      {7, 1, 7, 1},
+      {5, 0, 1, 0},
+      {-5, 0, -1, 0},
+      {0, 0, 0, 0},
       // Over zero the sign alone counts, also where the numerator has no magnitude in 32 bits.
-      {INT32_MIN, 0, -1, 0}, {INT32_MAX, 0, 1, 0},
+      {INT32_MIN, 0, -1, 0},
+      {INT32_MAX, 0, 1, 0},
   };
   for (const Case& c : cases)
     EXPECT_TRUE(holds(F(c.n, c.d), c.numerator, c.denominator)) << c.n << "/" << c.d;

@@ -71,7 +71,9 @@ struct Span {
 
 TextBox& appendValue(TextBox& box, const Span& span) {
   auto* printed = new TextBox;
-  printed->appendText(std::to_string(span.lo).c_str()).appendText("..").appendText(std::to_string(span.hi).c_str());
+  printed->appendText(std::to_string(span.lo).c_str())
+      .appendText("..")
+      .appendText(std::to_string(span.hi).c_str());
   return box.append(printed);
 }
 
