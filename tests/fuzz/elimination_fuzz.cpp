@@ -157,7 +157,8 @@ void checkBlocks(FuzzInput& input) {
   check(det.n != 0);
   const Grid exactInverse = inverse(whole, det);
   for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 4; ++j) check(same(x.read()[i / 2].read()[j / 2].read()[i % 2].read()[j % 2], exactInverse[i][j]));
+    for (int j = 0; j < 4; ++j)
+      check(same(x.read()[i / 2].read()[j / 2].read()[i % 2].read()[j % 2], exactInverse[i][j]));
 }
 
 }  // namespace
