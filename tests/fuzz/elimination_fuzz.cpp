@@ -50,6 +50,7 @@ struct Q {
   Wide n = 0, d = 1;
   Q() = default;
   Q(Wide numerator, Wide denominator) {
+    check(denominator != 0);
     if (denominator < 0) {
       numerator = -numerator;
       denominator = -denominator;

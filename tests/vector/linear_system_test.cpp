@@ -181,8 +181,8 @@ TEST(MatrixPivots, AColumnWithoutAnInvertibleBlockStopsTheElimination) {
 }
 }  // namespace
 
-namespace {
-// A number of a user's own that rounds, and says so, with its magnitude.
+// A number of a user's own that rounds, and says so, with its magnitude. Some of its operators
+// are only required, never called, so it stands outside the anonymous namespace.
 struct Measured {
   double value = 0;
   Measured(int v = 0) : value(v) {}
@@ -194,7 +194,6 @@ struct Measured {
   friend Measured operator/(Measured a, Measured b) { return Measured(a.value / b.value); }
   friend bool operator==(Measured a, Measured b) { return a.value == b.value; }
 };
-}  // namespace
 
 template <>
 struct ordavine::PivotTraits<Measured> {
