@@ -16,7 +16,6 @@
 #include <cmath>
 #include <cstdint>
 #include <numeric>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -37,12 +36,20 @@ class SeedBlock : public testing::TestWithParam<std::uint32_t> {};
 // Every fraction a run prints as n/d, unless its arithmetic overflowed, is in lowest terms
 // with a denominator above 1 (a whole number prints without one) and a numerator that is not 0.
 void expectNormalisedFractions(const std::string& text, std::uint32_t seed) {
-  static const std::regex fraction("(-?[0-9]+)/(-?[0-9]+)");
-  for (auto match = std::sregex_iterator(text.begin(), text.end(), fraction); match != std::sregex_iterator();
-       ++match) {
-    const long long n = std::stoll((*match)[1]);
-    const long long d = std::stoll((*match)[2]);
-    EXPECT_TRUE(n != 0 && d > 1 && std::gcd(n, d) == 1) << "seed " << seed << " printed " << match->str();
+  const auto isDigit = [&](std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+  for (std::size_t slash = text.find('/'); slash != std::string::npos; slash = text.find('/', slash + 1)) {
+    std::size_t begin = slash;
+    while (begin > 0 && isDigit(begin - 1)) --begin;
+    std::size_t end = slash + 1;
+    if (end < text.size() && text[end] == '-') ++end;
+    const std::size_t digits = end;
+    while (isDigit(end)) ++end;
+    if (begin == slash || end == digits) continue;  // a bracket, not a fraction
+    if (begin > 0 && text[begin - 1] == '-') --begin;
+    const long long n = std::stoll(text.substr(begin, slash - begin));
+    const long long d = std::stoll(text.substr(slash + 1, end - slash - 1));
+    EXPECT_TRUE(n != 0 && d > 1 && std::gcd(n, d) == 1)
+        << "seed " << seed << " printed " << text.substr(begin, end - begin);
   }
 }
 
