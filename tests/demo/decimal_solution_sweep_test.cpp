@@ -4,6 +4,7 @@
 #include <ordavine/scalar/random.h>
 #include <ordavine/vector/linear_system.h>
 
+#include "demo/demonstration.h"
 #include "demo/line_output.h"
 #include "demo/sections.h"
 #include "support/exact.h"
@@ -36,6 +37,10 @@ struct DecimalRun {
 
 DecimalRun runUpToTheDecimalSection(std::uint32_t seed) {
   seedRandom(seed);
+  std::ostringstream whole;
+  std::ostringstream wholeNotes;
+  runDemonstration(whole, wholeNotes);
+  seedRandom(seed);
   std::ostringstream discarded;
   showBraArithmetic(discarded);
   showKetArithmetic(discarded);
@@ -47,6 +52,7 @@ DecimalRun runUpToTheDecimalSection(std::uint32_t seed) {
   showEquationSolution(run.m, out, notes);
   run.out = out.str();
   run.notes = notes.str();
+  EXPECT_NE(whole.str().find(run.out), std::string::npos) << "seed " << seed << ": not the run's own section";
   return run;
 }
 
@@ -69,6 +75,13 @@ bool printsAs(const bcd& x, const Exact& exact) {
          text == printed(bcd(value + margin, bcd::fullPrecision));
 }
 
+// The section's line for the system m and its solution v: m * v = the product.
+std::string printedLine(const Matrix<bcd, 7, 7>& m, const Ket<bcd, 7>& v) {
+  TextBox line;
+  appendItems(line, m, "*", v, "=", m * v);
+  return rendered(line);
+}
+
 class DecimalSolutions : public testing::TestWithParam<std::uint32_t> {};
 
 // Every system that is not singular prints its exact solution to the digits shown, and the
@@ -82,13 +95,7 @@ TEST_P(DecimalSolutions, EverySystemThatIsNotSingularPrintsItsExactSolution) {
     const DecimalRun run = runUpToTheDecimalSection(seed);
     noted += !run.notes.empty();
     const Ket<bcd, 7> v = ones / run.m;
-    ASSERT_EQ(
-        run.out, "\nWe find a solution of system of equations:\n\n" +
-                     [&] {
-                       TextBox line;
-                       appendItems(line, run.m, "*", v, "=", run.m * v);
-                       return rendered(line);
-                     }())
+    ASSERT_EQ(run.out, "\nWe find a solution of system of equations:\n\n" + printedLine(run.m, v))
         << "seed " << seed;
     const std::optional<ExactMatrix<7>> inverse = exactInverse(exactly(run.m));
     if (!inverse) {

@@ -225,8 +225,7 @@ const double allEqual[3][3] = {{1, 0, 0}, {-1, 0, 0}, {1, 0, 0}};
 
 // An exact type takes the nearest non-zero candidate, whatever its magnitude.
 TEST(PivotRules, AnExactTypeTakesTheNearestUsableCandidate) {
-  EXPECT_TRUE((inverseOf<F>({{0, 0, 0}, {1, 0, 0}, {5, 0, 0}}) ==
-               matrixOf<F, 3, 3>({{0, 1, 0}, {1, 0, 0}, {0, -5, 1}})));
+  EXPECT_TRUE((inverseOf<F>(nearestIsSmaller) == matrixOf<F, 3, 3>({{0, 1, 0}, {1, 0, 0}, {0, -5, 1}})));
 }
 
 // A type that rounds takes the largest candidate, the first of equal ones: the built-in ones
