@@ -73,7 +73,7 @@ bench:
 bench-build:
 	@$(call quiet_build,bench)
 
-# The libFuzzer targets of tests/fuzz (Clang), each for FUZZ_SECONDS, all three at once. A finding
+# The libFuzzer targets of tests/fuzz (Clang), each for FUZZ_SECONDS, all at once. A finding
 # is saved under build/fuzz/findings/ and fails the target; it then belongs in a regular test.
 FUZZ_SECONDS ?= 20
 
@@ -81,7 +81,7 @@ fuzz:
 	@$(call need_packages,fuzz,clang++=clang \
 	  $$(clang++ -print-runtime-dir 2>/dev/null)/libclang_rt.fuzzer-x86_64.a=libclang-rt-dev)
 	@$(call quiet_build,fuzz)
-	tests/fuzz/run.sh build/fuzz $(FUZZ_SECONDS) text_box fraction bcd
+	tests/fuzz/run.sh build/fuzz $(FUZZ_SECONDS) text_box fraction bcd elimination
 
 # clang-tidy with .clang-tidy over every source, the benchmarks and fuzz targets included, files
 # in parallel; any warning fails. The compile commands come from a configuration that is never

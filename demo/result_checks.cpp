@@ -1,5 +1,7 @@
 #include "demo/result_checks.h"
 
+#include "demo/broken_pipe.h"
+
 #include <ordavine/platform.h>
 #include <ordavine/scalar/wrapping.h>
 #include <ordavine/vector/arithmetic.h>
@@ -14,9 +16,11 @@ namespace {
 // one call so that programs sharing the stream do not interleave inside it. The printed line is
 // flushed first, so that the note follows it and a failing write of out is out's own: err is
 // tied to out, and a library may swallow the failure of that tied flush inside err's insert.
+// A note that cannot be written is lost without ending the run.
 void writeNote(std::ostream& out, std::ostream& err, const char* result, const char* cause) {
   out.flush();
-  err << std::string(platformRules.programName) + ": note: " + result + ": " + cause + "\n";
+  const BrokenPipeIgnored ignored;
+  err << std::string(platformRules.programName) + ": note: " + result + ": " + cause + "\n" << std::flush;
 }
 
 constexpr const char* overflowed = "32-bit fraction arithmetic overflowed";

@@ -470,7 +470,6 @@ TEST(Demonstration, NegativeZeroShowsItsSign) {
 namespace {
 std::string note(const char* what) { return std::string(flavourName) + ": note: " + what + "\n"; }
 
-const char* const inaccurate = "the decimal solution is inaccurate: m * v differs from the right-hand side";
 const char* const overflowed = "the inverse is not exact: 32-bit fraction arithmetic overflowed";
 const char* const withoutPivot = "the inverse is not exact: no invertible pivot in a column";
 
@@ -496,10 +495,49 @@ TEST(Demonstration, AWrongInverseIsNoted) {
                                                         {285, note(withoutPivot)}});
 }
 
-// Systems whose elimination divides by a pivot that is zero but for rounding.
-TEST(Demonstration, AnInaccurateDecimalSolutionIsNoted) {
-  expectNotes(sixteenBitFlavour
-                  ? std::vector<NotedRun>{{86, note(inaccurate)}, {7117, note(inaccurate) + note(overflowed)}}
-                  : std::vector<NotedRun>{{16, note(inaccurate)}});
+// Runs whose 32-bit inversion wrapped, and whose product of m with that wrong inverse wraps back
+// to exactly the identity: only the overflow of the product tells that the printed identity
+// proves nothing, and the note must say so.
+TEST(Demonstration, AProductThatWrapsBackToTheIdentityIsNoted) {
+  const std::vector<std::uint32_t> seeds =
+      sixteenBitFlavour ? std::vector<std::uint32_t>{5824, 7771} : std::vector<std::uint32_t>{27387};
+  for (const std::uint32_t seed : seeds) {
+    seedRandom(seed);
+    std::ostringstream discarded;
+    showBraArithmetic(discarded);
+    showKetArithmetic(discarded);
+    Matrix<F, 3, 5> products;
+    showVectorMatrixProducts(products, discarded, discarded);
+    Matrix<bcd, 7, 7> system;
+    showEquationSolution(system, discarded, discarded);
+    Matrix<M, 3, 3> m;
+    std::ostringstream notes;
+    showMatrixInverse(m, discarded, notes);
+
+    const BlockMatrix identity(M(F(1)));
+    const BlockMatrix inverse = identity / m;
+    EXPECT_TRUE(m * inverse == identity) << "seed " << seed;
+    ExactMatrix<6> whole;
+    for (int i = 0; i < 6; ++i)
+      for (int j = 0; j < 6; ++j)
+        whole[i][j] = asExact(m.read()[i / 2].read()[j / 2].read()[i % 2].read()[j % 2]);
+    const std::optional<ExactMatrix<6>> exact = exactInverse(whole);
+    ASSERT_TRUE(exact.has_value()) << "seed " << seed;
+    bool inverseIsExact = true;
+    for (int i = 0; i < 6; ++i)
+      for (int j = 0; j < 6; ++j)
+        inverseIsExact =
+            inverseIsExact &&
+            asExact(inverse.read()[i / 2].read()[j / 2].read()[i % 2].read()[j % 2]) == (*exact)[i][j];
+    EXPECT_FALSE(inverseIsExact) << "seed " << seed;
+    EXPECT_EQ(notes.str(), note(overflowed)) << "seed " << seed;
+  }
+}
+
+// Systems in which the first candidate for a pivot is zero but for rounding: the largest one is
+// taken, and the solution is accurate.
+TEST(Demonstration, ACandidateThatIsZeroButForRoundingIsNotThePivot) {
+  expectNotes(sixteenBitFlavour ? std::vector<NotedRun>{{86, ""}, {7117, note(overflowed)}}
+                                : std::vector<NotedRun>{{16, ""}});
 }
 }  // namespace

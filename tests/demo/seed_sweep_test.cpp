@@ -1,5 +1,5 @@
 // Many seeds through the demonstration and through its two eliminations, checked through the
-// library's own operations.
+// library's own operations and the printed text.
 
 #include <ordavine/scalar/random.h>
 #include <ordavine/scalar/scalar_text.h>
@@ -7,6 +7,7 @@
 #include <ordavine/vector/random_fill.h>
 
 #include "demo/demonstration.h"
+#include "support/exact.h"
 #include "support/printed.h"
 #include "support/values.h"
 
@@ -14,6 +15,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numeric>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -31,6 +33,26 @@ constexpr std::uint32_t seedsPerBlock = 25;
 static_assert(seeds % seedsPerBlock == 0);
 class SeedBlock : public testing::TestWithParam<std::uint32_t> {};
 
+// Every fraction a run prints as n/d, unless its arithmetic overflowed, is in lowest terms
+// with a denominator above 1 (a whole number prints without one) and a numerator that is not 0.
+void expectNormalisedFractions(const std::string& text, std::uint32_t seed) {
+  const auto isDigit = [&](std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+  for (std::size_t slash = text.find('/'); slash != std::string::npos; slash = text.find('/', slash + 1)) {
+    std::size_t begin = slash;
+    while (begin > 0 && isDigit(begin - 1)) --begin;
+    std::size_t end = slash + 1;
+    if (end < text.size() && text[end] == '-') ++end;
+    const std::size_t digits = end;
+    while (isDigit(end)) ++end;
+    if (begin == slash || end == digits) continue;  // a bracket, not a fraction
+    if (begin > 0 && text[begin - 1] == '-') --begin;
+    const long long n = std::stoll(text.substr(begin, slash - begin));
+    const long long d = std::stoll(text.substr(slash + 1, end - slash - 1));
+    EXPECT_TRUE(n != 0 && d > 1 && std::gcd(n, d) == 1)
+        << "seed " << seed << " printed " << text.substr(begin, end - begin);
+  }
+}
+
 TEST_P(SeedBlock, TheDemonstrationCompletesForEverySeed) {
   for (std::uint32_t seed = GetParam(); seed < GetParam() + seedsPerBlock; ++seed) {
     seedRandom(seed);
@@ -39,6 +61,7 @@ TEST_P(SeedBlock, TheDemonstrationCompletesForEverySeed) {
     runDemonstration(out, notes);
     const std::string text = out.str();
     ASSERT_TRUE(text.ends_with("       ordavine >ordavine.txt\n")) << "seed " << seed;
+    if (notes.str().find("overflowed") == std::string::npos) expectNormalisedFractions(text, seed);
   }
 }
 INSTANTIATE_TEST_SUITE_P(SeedSweep, SeedBlock, testing::Range(std::uint32_t{0}, seeds, seedsPerBlock),
@@ -128,21 +151,12 @@ TEST(SeedSweep, MatricesOfMatricesInvertExactlyWhenEveryColumnHasAnInvertiblePiv
 }
 
 // The random bcd values are quotients of small integers, so the matrix is known exactly as
-// 64-bit fractions of twelfths. Where the exact forward phase meets a zero pivot, the decimal
-// one may meet the rounding residue of that zero instead and divide by it, as the elimination
-// accepts any pivot that is not exactly zero.
-bool exactPivotsAreNonZero(const Matrix<bcd, 7, 7>& m) {
-  Matrix<G, 7, 7> a;
+// fractions of twelfths.
+bool singular(const Matrix<bcd, 7, 7>& m) {
+  ExactMatrix<7> a;
   for (int i = 0; i < 7; ++i)
-    for (int j = 0; j < 7; ++j) a[i][j] = G(std::llround(m.read()[i].read()[j].toLongDouble() * 12), 12);
-  for (int p = 0; p < 7; ++p) {
-    if (a[p][p] == G(0)) return false;
-    for (int r = p + 1; r < 7; ++r) {
-      const G multiplier = a[r][p] / a[p][p];
-      a[r] = a[r] - multiplier * a[p];
-    }
-  }
-  return true;
+    for (int j = 0; j < 7; ++j) a[i][j] = Exact(std::llround(m.read()[i].read()[j].toLongDouble() * 12), 12);
+  return !exactInverse(a).has_value();
 }
 
 bool printsOnes(const Ket<bcd, 7>& v) {
@@ -152,20 +166,14 @@ bool printsOnes(const Ket<bcd, 7>& v) {
   return true;
 }
 
-// Every system prints ones, except some of those whose exact elimination cancels a pivot to
-// zero; those are counted.
+// Every system that is not singular prints ones.
 TEST(SeedSweep, BcdSolutionsMultiplyBackToOnes) {
   const Ket<bcd, 7> ones(bcd(1));
-  std::uint32_t residuePivots = 0;
   for (std::uint32_t seed = 0; seed < seeds; ++seed) {
     seedRandom(seed);
     Matrix<bcd, 7, 7> m;
     randomize(m);
-    if (printsOnes(m * (ones / m))) continue;
-    EXPECT_FALSE(exactPivotsAreNonZero(m)) << "seed " << seed;
-    ++residuePivots;
+    EXPECT_TRUE(singular(m) || printsOnes(m * (ones / m))) << "seed " << seed;
   }
-  std::cout << residuePivots << " of " << seeds << " systems divided by the residue of a cancelled pivot\n";
-  EXPECT_LT(residuePivots, seeds / 20);
 }
 }  // namespace

@@ -1,15 +1,15 @@
-// Fraction<Long> against a model of the same formulas in 64-bit integers, where nothing
-// overflows: every sum and product is formed exactly and then wrapped to 32 bits as two's
-// complement, every quotient is the exact truncated one (wrapped too, for the most negative
-// value divided by -1). Every operator, the constructor and gcd must agree with it bit for bit
-// and must never trap; a fraction constructed from values other than the most negative one must
-// be normalised.
+// Fraction<Long> against a model in exact wide arithmetic. The model knows only where the 32-bit
+// rules wrap: a product or sum of the terms an operator forms (after the cross-reduction of *
+// and the common factor of the denominators of +) is reduced modulo 2^32, and the pair it makes
+// is then normalised. Everything else it computes exactly: each wrapped term from the exact
+// product or sum, the common factors with std::gcd, the normal form by exact negation and
+// division. Where no term wraps and the operands are normalised, the result must moreover be
+// the exact rational result. Nothing may trap. Pairs holding the most negative 32-bit value,
+// whose magnitude 32 bits cannot hold, are left out of the comparison (but not of the run).
 
 #include <ordavine/scalar/fraction.h>
 
 #include "fuzz_input.h"
-
-#include <cstdint>
 
 #include <algorithm>
 #include <cstddef>
@@ -24,66 +24,78 @@ using namespace ordavine;
 namespace {
 
 using F = Fraction<Long>;
-using Wide = std::int64_t;
+__extension__ typedef __int128 Wide;
 constexpr Wide kMin = std::numeric_limits<Long>::min();
+constexpr Wide kMax = std::numeric_limits<Long>::max();
 
 void check(bool condition) {
   if (!condition) std::abort();
 }
 
-// The model: 64-bit arithmetic, each result wrapped to 32 bits.
-Wide wrap(Wide x) { return static_cast<Long>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(x))); }
-Wide add(Wide a, Wide b) { return wrap(a + b); }
-Wide mul(Wide a, Wide b) { return wrap(a * b); }
-Wide neg(Wide a) { return wrap(-a); }
-Wide quo(Wide a, Wide b) { return wrap(a / b); }
-Wide rem(Wide a, Wide b) { return wrap(a % b); }
+Wide magnitude(Wide x) { return x < 0 ? -x : x; }
 
-Wide modelGcd(Wide a, Wide b) {
-  const Wide p = a > 0 ? a : neg(a);
-  const Wide q = b > 0 ? b : neg(b);
-  Wide hi = std::max(p, q);
-  Wide lo = std::min(p, q);
-  if (lo == 0) return std::max<Wide>(hi, 1);
-  for (Wide r = rem(hi, lo); r != 0; r = rem(hi, lo)) {
-    hi = lo;
-    lo = r;
+Wide wideGcd(Wide a, Wide b) {
+  a = magnitude(a);
+  b = magnitude(b);
+  while (b != 0) {
+    const Wide r = a % b;
+    a = b;
+    b = r;
   }
-  return lo;
+  return a;
 }
 
-struct Model {
+// Two's complement reduction modulo 2^32.
+Wide wrap(Wide x) {
+  const Wide low = x & Wide{0xffffffff};
+  return low > kMax ? low - (Wide{1} << 32) : low;
+}
+
+// A pair of 32-bit values and whether forming it wrapped.
+struct Pair {
   Wide n, d;
+  bool wrapped = false;
 };
 
-Model make(Wide n, Wide d) {
+Pair wrapped(Wide n, Wide d) { return {wrap(n), wrap(d), wrap(n) != n || wrap(d) != d}; }
+
+// The normal form of the value n / d: the sign in the numerator, lowest terms, zero as 0/1;
+// over a zero denominator only the sign.
+Pair normalised(Wide n, Wide d) {
+  if (d == 0) return {n > 0 ? 1 : n < 0 ? -1 : 0, 0};
   if (d < 0) {
-    n = neg(n);
-    d = neg(d);
+    n = -n;
+    d = -d;
   }
-  const Wide g = modelGcd(n, d);
-  return {quo(n, g), quo(d, g)};
+  const Wide g = wideGcd(n, d);
+  return {n / g, d / g};
 }
 
-Model times(Model x, Model y) {
-  const Wide g1 = modelGcd(x.n, y.d);
-  const Wide g2 = modelGcd(y.n, x.d);
-  return make(mul(quo(x.n, g1), quo(y.n, g2)), mul(quo(x.d, g2), quo(y.d, g1)));
+bool holdsLeast(Pair p) { return p.n == kMin || p.d == kMin; }
+bool isNormalised(Pair p) { return p.d > 0 && wideGcd(p.n, p.d) == 1; }
+
+// What an operator must give for operands x and y (their fields): the pair it forms, wrapped,
+// and the exact pair of the rational operation.
+struct Expected {
+  Pair formed;
+  Pair exact;
+};
+
+Expected times(Pair x, Pair y) {
+  const Wide g1 = std::max<Wide>(wideGcd(x.n, y.d), 1);
+  const Wide g2 = std::max<Wide>(wideGcd(y.n, x.d), 1);
+  return {wrapped((x.n / g1) * (y.n / g2), (x.d / g2) * (y.d / g1)), {x.n * y.n, x.d * y.d}};
 }
 
-Model plus(Model x, Model y) {
-  const Wide g = modelGcd(x.d, y.d);
-  const Wide xd = quo(x.d, g);
-  const Wide yd = quo(y.d, g);
-  const Wide n = add(mul(x.n, yd), mul(y.n, xd));
-  const Wide d = mul(mul(xd, yd), g);
-  const Wide h = modelGcd(n, d);
-  return make(quo(n, h), quo(d, h));
+Expected plus(Pair x, Pair y) {
+  const Wide g = std::max<Wide>(wideGcd(x.d, y.d), 1);
+  const Wide xd = x.d / g;
+  const Wide yd = y.d / g;
+  return {wrapped(x.n * yd + y.n * xd, xd * yd * g), {x.n * y.d + y.n * x.d, x.d * y.d}};
 }
 
-Model negated(Model x) { return make(neg(x.n), x.d); }
-Model over(Model x, Model y) { return make(mul(x.n, y.d), mul(x.d, y.n)); }
-bool equal(Model x, Model y) { return mul(x.n, y.d) == mul(x.d, y.n); }
+Expected over(Pair x, Pair y) { return {wrapped(x.n * y.d, x.d * y.n), {x.n * y.d, x.d * y.n}}; }
+Expected negated(Pair x) { return {wrapped(-x.n, x.d), {-x.n, x.d}}; }
 
 // Operands lean towards the values where wrapping and the sign rules matter.
 Long operand(FuzzInput& input) {
@@ -105,42 +117,36 @@ Long operand(FuzzInput& input) {
   return input.integer<Long>();
 }
 
-// A fraction and its model; raw pairs as well as normalised ones, since the fields are public.
-struct Operand {
-  F value;
-  Model model;
-};
-
-Operand fraction(FuzzInput& input) {
+// Raw pairs as well as constructed ones, since the fields are public.
+F fraction(FuzzInput& input) {
   const Long n = operand(input);
   const Long d = operand(input);
   if ((input.byte() & 1) != 0) {
     F raw;
     raw.numerator = n;
     raw.denominator = d;
-    return {raw, {n, d}};
+    return raw;
   }
-  return {F(n, d), make(n, d)};
+  return F(n, d);
 }
 
-void expectSame(const F& value, Model model) {
-  check(value.numerator == model.n && value.denominator == model.d);
+Pair fields(const F& x) { return {x.numerator, x.denominator}; }
+
+void expectPair(const F& value, Pair expected) {
+  check(value.numerator == expected.n && value.denominator == expected.d);
 }
 
-// Values clear of the most negative integer are normalised: denominator not negative, no
-// common factor, zero as 0/1, a zero denominator only in 1/0, -1/0 and 0/0.
-void expectNormalised(const F& value) {
-  const Wide n = value.numerator;
-  const Wide d = value.denominator;
-  check(d >= 0);
-  if (d == 0) {
-    check(n == 1 || n == -1 || n == 0);
-  } else {
-    check(std::gcd(n, d) == 1);
-  }
+// The constructor gives the normal form of the pair it is given.
+void checkConstructed(const F& value, Pair given) {
+  if (given.d == 0 || !holdsLeast(given)) expectPair(value, normalised(given.n, given.d));
 }
 
-bool clear(Model m) { return m.n != kMin && m.d != kMin; }
+void checkOperator(const F& result, Pair x, Pair y, Expected expected) {
+  if (holdsLeast(x) || holdsLeast(y) || holdsLeast(expected.formed)) return;
+  expectPair(result, normalised(expected.formed.n, expected.formed.d));
+  if (!expected.formed.wrapped && isNormalised(x) && isNormalised(y))
+    expectPair(result, normalised(expected.exact.n, expected.exact.d));
+}
 
 }  // namespace
 
@@ -151,43 +157,45 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (op == 0) {  // gcd and the constructor
       const Long a = operand(input);
       const Long b = operand(input);
-      check(gcd(a, b) == modelGcd(a, b));
-      const F value(a, b);
-      expectSame(value, make(a, b));
-      if (clear({a, b})) expectNormalised(value);
+      const Long g = gcd(a, b);
+      if (a != kMin && b != kMin) check(g == std::max<Wide>(wideGcd(a, b), 1));
+      checkConstructed(F(a, b), {a, b});
       continue;
     }
-    const Operand x = fraction(input);
-    const Operand y = fraction(input);
-    F result;
-    Model model{};
+    const F x = fraction(input);
+    const F y = fraction(input);
+    const Pair px = fields(x);
+    const Pair py = fields(y);
     switch (op) {
       case 1:
-        result = x.value + y.value;
-        model = plus(x.model, y.model);
+        checkOperator(x + y, px, py, plus(px, py));
         break;
-      case 2:
-        result = x.value - y.value;
-        model = plus(x.model, negated(y.model));
+      case 2: {
+        // x + (-y), with -y formed first.
+        const Pair minusY = normalised(-py.n, py.d);
+        if (!holdsLeast(py)) checkOperator(x - y, px, minusY, plus(px, minusY));
         break;
+      }
       case 3:
-        result = x.value * y.value;
-        model = times(x.model, y.model);
+        checkOperator(x * y, px, py, times(px, py));
         break;
       case 4:
-        result = x.value / y.value;
-        model = over(x.model, y.model);
+        checkOperator(x / y, px, py, over(px, py));
         break;
       case 5:
-        result = -x.value;
-        model = negated(x.model);
+        checkOperator(-x, px, {0, 1}, negated(px));
         break;
-      default:
-        check((x.value == y.value) == equal(x.model, y.model));
-        check((x.value != y.value) == !equal(x.model, y.model));
-        continue;
+      default: {
+        // Cross-multiplication, each product wrapped; without wrapping, normalised values are
+        // equal exactly when their fields are.
+        const Pair products = wrapped(px.n * py.d, px.d * py.n);
+        check((x == y) == (products.n == products.d));
+        check((x != y) == (products.n != products.d));
+        if (!products.wrapped && isNormalised(px) && isNormalised(py))
+          check((x == y) == (px.n == py.n && px.d == py.d));
+        break;
+      }
     }
-    expectSame(result, model);
   }
   return 0;
 }

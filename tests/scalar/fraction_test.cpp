@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <numeric>
 
 using namespace ordavine;
 
@@ -23,13 +24,39 @@ TEST(Fraction, ConstructionNormalises) {
     Long n, d, numerator, denominator;
   };
   const Case cases[] = {
-      {6, -4, -3, 2}, {0, 5, 0, 1}, {0, -5, 0, 1},  {-8, -12, 2, 3},
-      {7, 1, 7, 1},   {5, 0, 1, 0}, {-5, 0, -1, 0}, {0, 0, 0, 0},
+      {6, -4, -3, 2},
+      {0, 5, 0, 1},
+      {0, -5, 0, 1},
+      {-8, -12, 2, 3},
+      {7, 1, 7, 1},
+      {5, 0, 1, 0},
+      {-5, 0, -1, 0},
+      {0, 0, 0, 0},
+      // Over zero the sign alone counts, also where the numerator has no magnitude in 32 bits.
+      {INT32_MIN, 0, -1, 0},
+      {INT32_MAX, 0, 1, 0},
   };
   for (const Case& c : cases)
     EXPECT_TRUE(holds(F(c.n, c.d), c.numerator, c.denominator)) << c.n << "/" << c.d;
   EXPECT_TRUE(holds(F(), 0, 1));
   EXPECT_TRUE(holds(F(4), 4, 1));
+}
+
+// Every sign and magnitude of denominator: the result has a positive denominator, no common
+// factor, and the value of n / d (compared in 64 bits, which cannot wrap here).
+TEST(Fraction, ConstructionNormalisesEveryNegativeDenominator) {
+  const Long numerators[] = {1, -1, 2, -3, 6, 12, -360, 46340, -46341, INT32_MAX, INT32_MIN + 1};
+  auto expectNormalised = [](Long n, Long d) {
+    const F x(n, d);
+    EXPECT_GT(x.denominator, 0) << n << "/" << d;
+    EXPECT_EQ(std::gcd(std::int64_t{x.numerator}, std::int64_t{x.denominator}), 1) << n << "/" << d;
+    EXPECT_EQ(std::int64_t{x.numerator} * d, std::int64_t{n} * x.denominator) << n << "/" << d;
+  };
+  for (const Long n : numerators) {
+    for (Long d = -1; d >= -4096; --d) expectNormalised(n, d);
+    for (std::int64_t d = -4096; d > INT32_MIN; d -= 999983) expectNormalised(n, static_cast<Long>(d));
+    expectNormalised(n, INT32_MIN + 1);
+  }
 }
 
 TEST(Fraction, Gcd) {
@@ -49,6 +76,7 @@ TEST(Fraction, Operators) {
   EXPECT_TRUE(holds(F(1, 2) / F(-1, 3), -3, 2));
   EXPECT_TRUE(holds(F(3, 4) / F(0), 1, 0));
   EXPECT_TRUE(holds(F(0) / F(0), 0, 0));
+  EXPECT_TRUE(holds(F(INT32_MIN) / F(0), -1, 0));
   EXPECT_TRUE(holds(-F(0), 0, 1));
   EXPECT_TRUE(holds(-F(3, 4), -3, 4));
   EXPECT_TRUE(holds(F(1, 2) - F(5, 6), -1, 3));

@@ -21,6 +21,20 @@ struct NoProduct {
   friend bool operator==(NoProduct, NoProduct);
 };
 
+// A user's element whose default value is not its zero: a sum of products must start from
+// Tally(0), the zero, and not from a default-constructed Tally. Outside the anonymous namespace
+// for the operators that are only required, as NoProduct.
+struct Tally {
+  int count = 99;
+  Tally() = default;
+  Tally(int c) : count(c) {}
+  friend Tally operator+(Tally a, Tally b) { return a.count + b.count; }
+  friend Tally operator-(Tally a, Tally b) { return a.count - b.count; }
+  friend Tally operator-(Tally a) { return -a.count; }
+  friend Tally operator*(Tally a, Tally b) { return a.count * b.count; }
+  friend bool operator==(Tally a, Tally b) { return a.count == b.count; }
+};
+
 namespace {
 using F = Fraction<Long>;
 using M = Matrix<F, 2, 2>;
@@ -172,6 +186,20 @@ TEST(VectorArithmetic, SumsOfProductsStartFromTheZero) {
   for (int j = 0; j < 3; ++j) EXPECT_FALSE(std::signbit(row.read()[j])) << j;
   const Ket<double, 3> column = Matrix<double, 3, 2>(0.0) * Ket<double, 2>(-1.0);
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(std::signbit(column.read()[i])) << i;
+}
+
+TEST(VectorArithmetic, SumsOfProductsStartFromTheZeroNotTheDefault) {
+  const auto m = matrixOf<Tally, 2, 2>({{1, 2}, {3, 4}});
+  const Bra<Tally, 2> row = m.read()[0];
+  Ket<Tally, 2> column;
+  column[0] = 3;
+  column[1] = 4;
+  EXPECT_EQ((row * column).count, 11);
+  EXPECT_TRUE((row * m == matrixOf<Tally, 1, 2>({{7, 10}}).read()[0]));
+  const Ket<Tally, 2> product = m * column;
+  EXPECT_EQ(product.read()[0].count, 11);
+  EXPECT_EQ(product.read()[1].count, 25);
+  EXPECT_TRUE((Matrix<Tally, 2, 2>(m * m) == matrixOf<Tally, 2, 2>({{7, 10}, {15, 22}})));
 }
 
 TEST(VectorArithmetic, EqualityComparesValuesNotBlocks) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
 
 using namespace ordavine;
 
@@ -37,14 +38,6 @@ TEST(LinearSystem, DivisionsWithKnownQuotients) {
   b[0] = F(3, 5);
   b[1] = F(-7);
   EXPECT_TRUE((b / identity<F, 2>() == b));
-}
-
-// The nearest non-zero candidate is the pivot, whatever its magnitude, and the right-hand
-// sides are exchanged with the rows. With column 1 empty the elimination then stops, so the
-// choice shows in the result.
-TEST(LinearSystem, ThePivotIsTheNearestNonZeroCandidate) {
-  const auto a = matrixOf<F, 3, 3>({{0, 0, 0}, {1, 0, 0}, {5, 0, 0}});
-  EXPECT_TRUE((identity<F, 3>() / a == matrixOf<F, 3, 3>({{0, 1, 0}, {1, 0, 0}, {0, -5, 1}})));
 }
 
 // Stopping at column 2, the backward phase still clears the columns of the pivots found.
@@ -185,5 +178,87 @@ TEST(MatrixPivots, AColumnWithoutAnInvertibleBlockStopsTheElimination) {
   EXPECT_EQ(eliminate(x, a), 0);
   EXPECT_TRUE((x == identity<M, 3>()));
   EXPECT_TRUE((identity<M, 3>() / a == identity<M, 3>()));
+}
+}  // namespace
+
+// A number of a user's own that rounds, and says so, with its magnitude. Some of its operators
+// are only required, never called, so it stands outside the anonymous namespace.
+struct Measured {
+  double value = 0;
+  Measured(int v = 0) : value(v) {}
+  explicit Measured(double v) : value(v) {}
+  friend Measured operator+(Measured a, Measured b) { return Measured(a.value + b.value); }
+  friend Measured operator-(Measured a, Measured b) { return Measured(a.value - b.value); }
+  friend Measured operator-(Measured a) { return Measured(-a.value); }
+  friend Measured operator*(Measured a, Measured b) { return Measured(a.value * b.value); }
+  friend Measured operator/(Measured a, Measured b) { return Measured(a.value / b.value); }
+  friend bool operator==(Measured a, Measured b) { return a.value == b.value; }
+};
+
+template <>
+struct ordavine::PivotTraits<Measured> {
+  static constexpr bool exact = false;
+  static double magnitude(Measured x) { return std::fabs(x.value); }
+};
+
+namespace {
+template <class T>
+Matrix<T, 3, 3> inverseOf(const double (&a)[3][3]) {
+  Matrix<T, 3, 3> m;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) m[i][j] = T(a[i][j]);
+  return identity<T, 3>() / m;
+}
+
+template <class T>
+void expectInverse(const double (&a)[3][3], const double (&expected)[3][3]) {
+  const Matrix<T, 3, 3> inverse = inverseOf<T>(a);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      EXPECT_TRUE(inverse.read()[i].read()[j] == T(expected[i][j])) << i << ", " << j;
+}
+
+// Column 1 is empty in every fixture, so the elimination stops after column 0 and the pivot it
+// chose shows in the result; the right-hand sides are exchanged with the rows.
+const double nearestIsSmaller[3][3] = {{0, 0, 0}, {1, 0, 0}, {5, 0, 0}};
+const double allEqual[3][3] = {{1, 0, 0}, {-1, 0, 0}, {1, 0, 0}};
+
+// An exact type takes the nearest non-zero candidate, whatever its magnitude.
+TEST(PivotRules, AnExactTypeTakesTheNearestUsableCandidate) {
+  EXPECT_TRUE((inverseOf<F>(nearestIsSmaller) == matrixOf<F, 3, 3>({{0, 1, 0}, {1, 0, 0}, {0, -5, 1}})));
+}
+
+// A type that rounds takes the largest candidate, the first of equal ones: the built-in ones
+// and a user's type that states the rule alike.
+template <class T>
+void expectTheLargestPivot() {
+  expectInverse<T>(nearestIsSmaller, {{0, 0, 0.2}, {0, 1, -0.2}, {1, 0, 0}});
+  expectInverse<T>(allEqual, {{1, 0, 0}, {1, 1, 0}, {-1, 0, 1}});
+}
+
+TEST(PivotRules, ATypeThatRoundsTakesTheLargestCandidate) {
+  expectTheLargestPivot<double>();
+  expectTheLargestPivot<Measured>();
+  expectTheLargestPivot<complex>();
+  // By the modulus, not the real part: 2i is the largest.
+  Matrix<complex, 2, 2> a;
+  a[0][0] = 1;
+  a[1][0] = complex(0, 2);
+  const auto x = identity<complex, 2>() / a;
+  EXPECT_TRUE((x == matrixOf<complex, 2, 2>({{0, complex(0, -0.5)}, {1, complex(0, 0.5)}})));
+}
+
+// A pivot that is tiny beside the candidate below it: taking it first, the rounding of
+// 1 - 1e20 loses the solution, about (1, 1).
+TEST(PivotRules, ATinyPivotGivesWayToALargerOne) {
+  const Ket<double, 2> x = vectorOf<Ket<double, 2>>({1, 2}) / matrixOf<double, 2, 2>({{1e-20, 1}, {1, 1}});
+  EXPECT_NEAR(x.read()[0], 1, 1e-15);
+  EXPECT_NEAR(x.read()[1], 1, 1e-15);
+
+  const complex e(1e-20, 1e-20);
+  const complex i(0, 1);
+  const Ket<complex, 2> z = vectorOf<Ket<complex, 2>>({i, 2}) / matrixOf<complex, 2, 2>({{e, i}, {1, 1}});
+  EXPECT_LT(std::abs(z.read()[0] - 1.0), 1e-15);
+  EXPECT_LT(std::abs(z.read()[1] - 1.0), 1e-15);
 }
 }  // namespace

@@ -65,6 +65,31 @@ TEST(Printing, ABraBesideAKetStaysAColumn) {
   EXPECT_EQ(rendered(line), lines({"        /4\\   ", "<1 2 3>*|5|=32", "        \\6/   "}));
 }
 
+// A user's element that prints as a box of three leaves, "lo..hi".
+struct Span {
+  int lo = 0, hi = 0;
+};
+
+TextBox& appendValue(TextBox& box, const Span& span) {
+  auto* printed = new TextBox;
+  printed->appendText(std::to_string(span.lo).c_str())
+      .appendText("..")
+      .appendText(std::to_string(span.hi).c_str());
+  return box.append(printed);
+}
+
+// Columns whose first element has three boxes or more are what a grid is made of: after a row,
+// a column of such elements must still be a column.
+TEST(Printing, AColumnOfSeveralBoxElementsAfterARowStaysAColumn) {
+  Ket<Span, 2> spans;
+  spans[0] = {1, 2};
+  spans[1] = {-3, 4};
+  TextBox line;
+  appendValue(line, Bra<double, 2>(1.0));
+  appendValue(line, spans);
+  EXPECT_EQ(rendered(line), lines({"     / 1..2\\", "<1 1>\\-3..4/"}));
+}
+
 TEST(Printing, TheFlagFollowsTheLastPrinter) {
   TextBox line;
   appendValue(line, Ket<double, 2>(1.0));

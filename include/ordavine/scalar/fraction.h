@@ -4,7 +4,10 @@
 // Invariant, established by the one normalising constructor and so held by every result:
 // the denominator is not negative, numerator and denominator have no common factor above 1,
 // and zero is 0/1. The denominator is 0 only in 1/0, -1/0 and 0/0, which come from a zero
-// denominator (a division by zero does not fail). Overflow wraps around modulo 2^bits.
+// denominator (a division by zero does not fail): a positive numerator gives 1/0, a negative
+// one -1/0, zero 0/0. Overflow wraps around modulo 2^bits. The most negative T has no
+// magnitude in T: a pair holding it, other than over a zero denominator, may come out
+// unreduced, with a negative denominator or with its sign lost; nothing traps.
 
 #include <ordavine/scalar/integer.h>
 #include <ordavine/scalar/wrapping.h>
@@ -42,6 +45,12 @@ public:
   // Normalises: the sign moves to the numerator first, then the pair is reduced. Implicit from
   // a single integer, so T(0) and T(1) are the zero and the one of the type.
   Fraction(T n = 0, T d = 1) : numerator(n), denominator(d) {
+    // Over zero only the sign counts. Reducing by gcd would lose it for the most negative T,
+    // whose gcd with 0, its magnitude, T cannot hold.
+    if (denominator == 0) {
+      numerator = n > 0 ? T{1} : n < 0 ? T{-1} : T{0};
+      return;
+    }
     if (denominator < 0) {
       numerator = W::negate(numerator);
       denominator = W::negate(denominator);

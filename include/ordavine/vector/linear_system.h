@@ -5,6 +5,7 @@
 // pivot is another elimination, one level down.
 
 #include <ordavine/vector/arithmetic.h>
+#include <ordavine/vector/pivot.h>
 
 namespace ordavine {
 
@@ -41,22 +42,45 @@ bool invertPivot(const Ket<Bra<T, N>, N>& candidate, Ket<Bra<T, N>, N>& reciproc
   return true;
 }
 
+// The row of column p's pivot among rows p to n - 1, with its reciprocal left in t; n when no
+// candidate is usable. The rule is the element type's (PivotTraits): the first usable
+// candidate for an exact type, else the one of largest magnitude, the first of equal ones.
+template <class T, int N>
+int choosePivot(Bra<T, N>* rows, int p, int n, T& t) {
+  int r = p;
+  if constexpr (PivotTraits<T>::exact) {
+    while (r < n && !invertPivot(rows[r][p], t)) ++r;
+    return r;
+  } else {
+    static_assert(LargestPivot<T>, "an element type that is not exact states its magnitude in PivotTraits");
+    auto largest = PivotTraits<T>::magnitude(rows[p][p]);
+    for (int candidate = p + 1; candidate < n; ++candidate) {
+      auto magnitude = PivotTraits<T>::magnitude(rows[candidate][p]);
+      if (largest < magnitude) {
+        largest = magnitude;
+        r = candidate;
+      }
+    }
+    // Only a column of zeros has a largest candidate that is zero.
+    return invertPivot(rows[r][p], t) ? r : n;
+  }
+}
+
 // Reduces the n rows to the identity and applies the same operations to the n right-hand
 // sides x; returns the number of pivots found, n unless the elimination stopped early. t is
 // the caller's working element. Every multiplier is the left factor, so elements need not
 // commute. Pivot p always sits in column p.
 //
-// The pivot of a column is its first usable candidate, the diagonal first and then the
-// nearest below; magnitudes are not compared. A column without one stops the forward phase;
-// the backward phase then still clears the columns above every pivot found, so the reduced
-// columns read as the identity. The call always returns normally and never divides by zero.
+// The pivot of a column is chosen by choosePivot. A column without one stops the forward
+// phase; the backward phase then still clears the columns above every pivot found, so the
+// reduced columns read as the identity. The call always returns normally and never divides
+// by zero.
 template <class T, int N, class X>
   requires FieldElement<T>
 int gaussJordan(X* x, Bra<T, N>* rows, T& t, int n) {
   int pivots = 0;
   for (int p = 0; p < n; ++p) {
-    int r = p;
-    while (r < n && !invertPivot(rows[r][p], t)) ++r;
+    int r = choosePivot(rows, p, n, t);
     if (r == n) break;
     if (r != p) {
       // Rows, and right-hand sides that are rows, are exchanged through their handles: no

@@ -1,0 +1,189 @@
+// Elimination and inversion over Fraction<Long> against exact 128-bit rationals, with no
+// elimination on the model's side: determinants are expanded along their first row, solutions
+// come from Cramer's rule and inverses from the adjugate. For a matrix of order 1 to 4 and a
+// right-hand side, and for a 2 x 2 matrix of 2 x 2 fraction matrices, whenever no 32-bit
+// fraction arithmetic wrapped on the way (the overflow flag stayed down):
+// - a matrix whose determinant is not zero finds a pivot in every column and gives exactly the
+//   solution and the inverse;
+// - a singular one finds fewer pivots;
+// - a matrix of blocks whose elimination finds an invertible pivot in every column gives exactly
+//   the inverse of the whole matrix, which is then not singular.
+// Nothing may trap, wrapped or not.
+
+#include <ordavine/scalar/fraction.h>
+#include <ordavine/scalar/wrapping.h>
+#include <ordavine/vector/linear_system.h>
+
+#include "fuzz_input.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+using namespace ordavine;
+
+namespace {
+
+using F = Fraction<Long>;
+using M = Matrix<F, 2, 2>;
+__extension__ typedef __int128 Wide;
+
+void check(bool condition) {
+  if (!condition) std::abort();
+}
+
+Wide wideGcd(Wide a, Wide b) {
+  if (a < 0) a = -a;
+  if (b < 0) b = -b;
+  while (b != 0) {
+    const Wide r = a % b;
+    a = b;
+    b = r;
+  }
+  return a;
+}
+
+// An exact rational in lowest terms with a positive denominator. The entries are small (at most
+// 127 over at most 16) and the orders at most 4, so no value comes near 2^127.
+struct Q {
+  Wide n = 0, d = 1;
+  Q() = default;
+  Q(Wide numerator, Wide denominator) {
+    check(denominator != 0);
+    if (denominator < 0) {
+      numerator = -numerator;
+      denominator = -denominator;
+    }
+    const Wide g = wideGcd(numerator, denominator);
+    n = numerator / g;
+    d = denominator / g;
+  }
+  friend Q operator+(Q x, Q y) { return {x.n * y.d + y.n * x.d, x.d * y.d}; }
+  friend Q operator-(Q x, Q y) { return {x.n * y.d - y.n * x.d, x.d * y.d}; }
+  friend Q operator*(Q x, Q y) { return {x.n * y.n, x.d * y.d}; }
+  friend Q operator/(Q x, Q y) { return {x.n * y.d, x.d * y.n}; }
+};
+
+using Grid = std::vector<std::vector<Q>>;
+
+Q determinant(const Grid& a) {
+  const std::size_t n = a.size();
+  if (n == 1) return a[0][0];
+  Q sum;
+  for (std::size_t j = 0; j < n; ++j) {
+    Grid minor;
+    for (std::size_t r = 1; r < n; ++r) {
+      std::vector<Q> row;
+      for (std::size_t c = 0; c < n; ++c)
+        if (c != j) row.push_back(a[r][c]);
+      minor.push_back(row);
+    }
+    const Q term = a[0][j] * determinant(minor);
+    sum = j % 2 == 0 ? sum + term : sum - term;
+  }
+  return sum;
+}
+
+// a with column j replaced by b.
+Grid withColumn(Grid a, std::size_t j, const std::vector<Q>& b) {
+  for (std::size_t i = 0; i < a.size(); ++i) a[i][j] = b[i];
+  return a;
+}
+
+// The inverse by the adjugate: entry (i, j) is the cofactor of (j, i) over the determinant,
+// which is Cramer's rule for the unit column j.
+Grid inverse(const Grid& a, Q det) {
+  const std::size_t n = a.size();
+  Grid result(n, std::vector<Q>(n));
+  for (std::size_t j = 0; j < n; ++j) {
+    std::vector<Q> unit(n);
+    unit[j] = Q(1, 1);
+    for (std::size_t i = 0; i < n; ++i) result[i][j] = determinant(withColumn(a, i, unit)) / det;
+  }
+  return result;
+}
+
+bool same(const F& f, Q q) { return f.numerator == q.n && f.denominator == q.d; }
+
+// A small fraction: a numerator that is most often in -8..8, else in -128..127, over 1..16.
+F entry(FuzzInput& input, Q& exact) {
+  const std::uint8_t raw = input.byte();
+  const Long n = (raw & 0x80) != 0 ? Long{static_cast<std::int8_t>(input.byte())} : Long{raw % 17} - 8;
+  const Long d = Long{input.byte() % 16} + 1;
+  exact = Q(n, d);
+  return F(n, d);
+}
+
+template <int N>
+void checkSystem(FuzzInput& input) {
+  Matrix<F, N, N> a;
+  Ket<F, N> b;
+  Grid exactA(N, std::vector<Q>(N));
+  std::vector<Q> exactB(N);
+  for (int i = 0; i < N; ++i)
+    for (int j = 0; j < N; ++j) a[i][j] = entry(input, exactA[i][j]);
+  for (int i = 0; i < N; ++i) b[i] = entry(input, exactB[i]);
+
+  clearOverflow();
+  Ket<F, N> x = b;
+  const int pivots = eliminate(x, a);
+  const Ket<Bra<F, N>, N> inverted = Ket<Bra<F, N>, N>(F(1)) / a;
+  if (overflowRaised()) return;
+
+  const Q det = determinant(exactA);
+  if (det.n == 0) {
+    check(pivots < N);
+    return;
+  }
+  check(pivots == N);
+  for (int i = 0; i < N; ++i) check(same(x.read()[i], determinant(withColumn(exactA, i, exactB)) / det));
+  const Grid exactInverse = inverse(exactA, det);
+  for (int i = 0; i < N; ++i)
+    for (int j = 0; j < N; ++j) check(same(inverted.read()[i].read()[j], exactInverse[i][j]));
+}
+
+void checkBlocks(FuzzInput& input) {
+  Matrix<M, 2, 2> a;
+  Grid whole(4, std::vector<Q>(4));
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) a[i / 2][j / 2][i % 2][j % 2] = entry(input, whole[i][j]);
+
+  clearOverflow();
+  Ket<Bra<M, 2>, 2> x(M(F(1)));
+  const int pivots = eliminate(x, a);
+  if (overflowRaised() || pivots < 2) return;
+
+  const Q det = determinant(whole);
+  check(det.n != 0);
+  const Grid exactInverse = inverse(whole, det);
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j)
+      check(same(x.read()[i / 2].read()[j / 2].read()[i % 2].read()[j % 2], exactInverse[i][j]));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzInput input(data, size);
+  while (!input.empty()) {
+    switch (input.byte() % 5) {
+      case 0:
+        checkSystem<1>(input);
+        break;
+      case 1:
+        checkSystem<2>(input);
+        break;
+      case 2:
+        checkSystem<3>(input);
+        break;
+      case 3:
+        checkSystem<4>(input);
+        break;
+      default:
+        checkBlocks(input);
+        break;
+    }
+  }
+  return 0;
+}
