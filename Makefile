@@ -18,13 +18,15 @@ quiet_build = log=$$(mktemp) && \
 
 # $(call need_packages,<step>) fails, naming the Debian packages to install, when dpkg lacks one
 # that the step's line of .ci/steps lists. Where there is no dpkg, nothing is checked.
+hash := \#
 packages_of = $(shell awk '$$1 == "$(1)" { for (i = 3; i <= NF; ++i) print $$i }' .ci/steps)
 need_packages = command -v dpkg-query >/dev/null || exit 0; missing=; \
   for package in $(call packages_of,$(1)); do \
     [ "$$(dpkg-query -W -f='$${db:Status-Status}' $$package 2>/dev/null)" = installed ] || missing="$$missing $$package"; \
   done; \
-  case $$missing in *:*) missing="$$missing (name:arch: dpkg --add-architecture arch first)";; esac; \
-  [ -z "$$missing" ] || { echo "make $(1): missing packages (Debian):$$missing" >&2; exit 1; }
+  note=; for package in $$missing; do case $$package in *:*) \
+    note="; $$package is of another architecture: dpkg --add-architecture $${package$(hash)$(hash)*:} first";; esac; done; \
+  [ -z "$$missing" ] || { echo "make $(1): missing packages (Debian):$$missing$$note" >&2; exit 1; }
 
 # Fails with the package to install when the preset's build found no GoogleTest.
 need_tests = grep -qx 'ORDA_TESTS_BUILT:INTERNAL=ON' build/$(1)/CMakeCache.txt || \
