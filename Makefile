@@ -20,12 +20,12 @@ quiet_build = log=$$(mktemp) && \
 # that the step's line of .ci/steps lists. Where there is no dpkg, nothing is checked.
 hash := \#
 packages_of = $(shell awk '$$1 == "$(1)" { for (i = 3; i <= NF; ++i) print $$i }' .ci/steps)
-need_packages = command -v dpkg-query >/dev/null || exit 0; missing=; \
+need_packages = command -v dpkg-query >/dev/null || exit 0; missing=; note=; \
   for package in $(call packages_of,$(1)); do \
-    [ "$$(dpkg-query -W -f='$${db:Status-Status}' $$package 2>/dev/null)" = installed ] || missing="$$missing $$package"; \
+    [ "$$(dpkg-query -W -f='$${db:Status-Status}' $$package 2>/dev/null)" = installed ] && continue; \
+    missing="$$missing $$package"; \
+    case $$package in *:*) note="; $$package is of another architecture: dpkg --add-architecture $${package$(hash)*:} first";; esac; \
   done; \
-  note=; for package in $$missing; do case $$package in *:*) \
-    note="; $$package is of another architecture: dpkg --add-architecture $${package$(hash)$(hash)*:} first";; esac; done; \
   [ -z "$$missing" ] || { echo "make $(1): missing packages (Debian):$$missing$$note" >&2; exit 1; }
 
 # Fails with the package to install when the preset's build found no GoogleTest.
