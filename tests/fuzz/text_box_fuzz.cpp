@@ -118,8 +118,9 @@ private:
   }
 
   // addBrackets, counting what it adds: two columns of one leaf per line of the first child.
-  // Brackets around a bracket column can double the tree's height, so leaving them out of the
-  // count lets a short input build millions of boxes.
+  // A bracket column taken off as a box of its own is as tall as what it brackets, and a stack
+  // of such columns taller still: left out of the count, they let a short input build millions
+  // of boxes.
   TextBox& bracket(TextBox& box) {
     const std::ptrdiff_t before = box.childCount();
     addBrackets(box);
