@@ -1,5 +1,8 @@
 # Thin driver over the CMake presets. `make run` and `make test` are all a fresh machine needs.
+# The CI steps are targets here, listed with the Debian packages they need in .ci/steps.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# Every build, the ones that scripts and CTest start included, runs at most JOBS jobs.
+export CMAKE_BUILD_PARALLEL_LEVEL := $(JOBS)
 
 .PHONY: all build run run-ordavine test software-extended asan tsan valgrind clang bench bench-build fuzz tidy windows aarch64 \
         libcxx format format-check install package-test clean
@@ -12,6 +15,18 @@ all: build
 quiet_build = log=$$(mktemp) && \
   { { cmake --preset $(1) && cmake --build --preset $(1) -j $(JOBS) $(if $(2),--target $(2)); } \
     >$$log 2>&1 || { cat $$log >&2; rm -f $$log; exit 1; }; } && rm -f $$log
+
+# $(call need_packages,<step>) fails, naming the Debian packages to install, when dpkg lacks one
+# that the step's line of .ci/steps lists. Where there is no dpkg, nothing is checked.
+hash := \#
+packages_of = $(shell awk '$$1 == "$(1)" { for (i = 3; i <= NF; ++i) print $$i }' .ci/steps)
+need_packages = command -v dpkg-query >/dev/null || exit 0; missing=; note=; \
+  for package in $(call packages_of,$(1)); do \
+    [ "$$(dpkg-query -W -f='$${db:Status-Status}' $$package 2>/dev/null)" = installed ] && continue; \
+    missing="$$missing $$package"; \
+    case $$package in *:*) note="; $$package is of another architecture: dpkg --add-architecture $${package$(hash)*:} first";; esac; \
+  done; \
+  [ -z "$$missing" ] || { echo "make $(1): missing packages (Debian):$$missing$$note" >&2; exit 1; }
 
 # Fails with the package to install when the preset's build found no GoogleTest.
 need_tests = grep -qx 'ORDA_TESTS_BUILT:INTERNAL=ON' build/$(1)/CMakeCache.txt || \
@@ -30,6 +45,7 @@ run-ordavine:
 	@./build/release/bin/ordavine
 
 test:
+	@$(call need_packages,test)
 	@$(call quiet_build,release)
 	@$(call need_tests,release)
 	ctest --preset release -j $(JOBS)
@@ -37,17 +53,20 @@ test:
 # The whole suite with bcd computing through Extended's software, as it does where long double
 # is not the x87 format.
 software-extended:
+	@$(call need_packages,software-extended)
 	@$(call quiet_build,software-extended)
 	@$(call need_tests,software-extended)
 	ctest --preset software-extended -j $(JOBS)
 
 asan:
+	@$(call need_packages,asan)
 	@$(call quiet_build,asan)
 	@$(call need_tests,asan)
 	ctest --preset asan -j $(JOBS)
 
 # The test programs that start threads (CTest label `threads`), under ThreadSanitizer.
 tsan:
+	@$(call need_packages,tsan)
 	@$(call quiet_build,tsan)
 	@$(call need_tests,tsan)
 	ctest --preset tsan -j $(JOBS)
@@ -55,12 +74,14 @@ tsan:
 # Both programs and every test program under memcheck, one CTest test per test case, in
 # parallel; the valgrind preset says how (tests/CMakeLists.txt says what is left out and why).
 valgrind:
+	@$(call need_packages,valgrind)
 	@$(call quiet_build,valgrind)
 	@$(call need_tests,valgrind)
 	ctest --preset valgrind -j $(JOBS)
 
 # The release build and its tests compiled with Clang.
 clang:
+	@$(call need_packages,clang)
 	@$(call quiet_build,clang)
 	@$(call need_tests,clang)
 	ctest --preset clang -j $(JOBS)
@@ -71,6 +92,7 @@ bench:
 
 # The benchmarks build (CI builds them; running them is `make bench`).
 bench-build:
+	@$(call need_packages,bench-build)
 	@$(call quiet_build,bench)
 
 # The libFuzzer targets of tests/fuzz (Clang), each for FUZZ_SECONDS, all at once. A finding
@@ -78,8 +100,7 @@ bench-build:
 FUZZ_SECONDS ?= 20
 
 fuzz:
-	@$(call need_packages,fuzz,clang++=clang \
-	  $$(clang++ -print-runtime-dir 2>/dev/null)/libclang_rt.fuzzer-x86_64.a=libclang-rt-dev)
+	@$(call need_packages,fuzz)
 	@$(call quiet_build,fuzz)
 	tests/fuzz/run.sh build/fuzz $(FUZZ_SECONDS) text_box fraction bcd elimination
 
@@ -90,7 +111,7 @@ fuzz:
 CLANG_TIDY ?= clang-tidy-16
 
 tidy:
-	@$(call need_packages,tidy,$(CLANG_TIDY)=clang-tidy-16)
+	@$(call need_packages,tidy)
 	@cmake -S . -B build/tidy -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DORDA_BUILD_BENCHMARKS=ON \
 	  -DORDA_BUILD_FUZZERS=ON >/dev/null
 	git ls-files '*.cpp' ':!tests/compile_fail' ':!tests/package' | xargs -P $(JOBS) -n 1 $(CLANG_TIDY) -p build/tidy --quiet
@@ -102,6 +123,7 @@ format:
 	$(CLANG_FORMAT) -i $(SOURCES)
 
 format-check:
+	@$(call need_packages,format-check)
 	@$(CLANG_FORMAT) --dry-run -Werror $(SOURCES)
 
 PREFIX ?= /usr/local
@@ -110,49 +132,31 @@ install:
 	@$(call quiet_build,release,ordawin ordavine)
 	cmake --install build/release --prefix $(PREFIX) --strip
 
-# $(call need_packages,<target>,<probe>=<package>...[,<note>]) fails, naming the Debian packages
-# to install, when a probe (a command, or a path that starts with /) is missing.
-hash := \#
-need_packages = missing=; \
-  for need in $(2); do \
-    probe=$${need%%=*}; \
-    case $$probe in /*) [ -e "$$probe" ];; *) command -v "$$probe" >/dev/null;; esac || \
-      missing="$$missing $${need$(hash)*=}"; \
-  done; \
-  [ -z "$$missing" ] || { echo "make $(1): missing packages (Debian):$$missing$(if $(3),; $(3))" >&2; exit 1; }
-
-# Installs a build of its own into a temporary prefix, then configures, builds and runs
-# tests/package, a project of its own that finds the package with find_package.
+# The package consumer alone: tests/package, a project of its own, built against a fresh install
+# of the release build and run (the CTest tests package.*, part of make test).
 package-test:
-	@$(call quiet_build,package)
-	@scratch=$$(mktemp -d) && trap 'rm -rf "$$scratch"' EXIT && \
-	cmake --install build/package --prefix "$$scratch/prefix" >/dev/null && \
-	cmake -S tests/package -B "$$scratch/build" -DCMAKE_PREFIX_PATH="$$scratch/prefix" >/dev/null && \
-	cmake --build "$$scratch/build" -j $(JOBS) && \
-	"$$scratch/build/consumer" && echo "package-test: the installed package builds and runs"
+	@$(call quiet_build,release)
+	@$(call need_tests,release)
+	ctest --preset release -R '^package\.'
 
 # The other platforms. Each builds with its preset and checks that its ordawin and ordavine print
 # what the host's print for the same seed; none installs anything.
 # 32-bit Windows, under wine.
 windows:
-	@$(call need_packages,windows,i686-w64-mingw32-g++-posix=g++-mingw-w64-i686 wine=wine \
-	  /usr/lib/wine/wine=wine32 file=file,wine32 is an i386 package: dpkg --add-architecture i386 first)
+	@$(call need_packages,windows)
 	@$(call quiet_build,windows)
 	@tests/platforms/compare_with_host.sh windows
 
 # aarch64 Linux, every test program too, under qemu, with GoogleTest built from its sources.
 aarch64:
-	@$(call need_packages,aarch64,aarch64-linux-gnu-g++=g++-aarch64-linux-gnu \
-	  qemu-aarch64-static=qemu-user-static /usr/src/googletest/CMakeLists.txt=googletest file=file)
+	@$(call need_packages,aarch64)
 	@$(call quiet_build,aarch64)
 	ctest --preset aarch64 -j $(JOBS)
 	@tests/platforms/compare_with_host.sh aarch64
 
 # Clang against libc++, with GoogleTest built from its sources.
 libcxx:
-	@$(call need_packages,libcxx,clang++=clang /usr/include/c++/v1/memory=libc++-dev \
-	  /usr/lib/x86_64-linux-gnu/libc++abi.so=libc++abi-dev \
-	  /usr/src/googletest/CMakeLists.txt=googletest file=file)
+	@$(call need_packages,libcxx)
 	@$(call quiet_build,libcxx)
 	ctest --preset libcxx -j $(JOBS)
 	@tests/platforms/compare_with_host.sh libcxx

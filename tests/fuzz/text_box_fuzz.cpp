@@ -24,7 +24,10 @@ using namespace ordavine;
 
 namespace {
 
-// Bounds that keep one input cheap: the scratch buffers of a render add up to depth times area.
+// Bounds that keep one input cheap. Building stops once kMaxBoxes boxes have been made, the
+// leaves of brackets included; a tree is never taller than its number of boxes, so the last
+// operation adds at most a few times that many. The scratch buffers of a render add up to depth
+// times area.
 constexpr std::size_t kMaxBoxes = 1000;
 constexpr std::size_t kMaxStack = 64;
 constexpr std::size_t kMaxScratch = std::size_t{1} << 22;
@@ -78,10 +81,10 @@ private:
         }
         break;
       case 4:
-        if (!stack_.empty()) addBrackets(*stack_.back().box);
+        if (!stack_.empty()) bracket(*stack_.back().box);
         break;
       case 5:
-        if (!stack_.empty()) rowsToColumns(*stack_.back().box);
+        if (!stack_.empty()) toColumns(*stack_.back().box);
         break;
       case 6:  // the row printer: elements one space apart, bracketed
         row(input_.byte());
@@ -121,6 +124,24 @@ private:
     stack_.push_back({std::move(box), depth});
   }
 
+  // addBrackets, counting what it adds: two columns of one leaf per line of the first child.
+  // A bracket column taken off as a box of its own is as tall as what it brackets, and a stack
+  // of such columns taller still: left out of the count, they let a short input build millions
+  // of boxes.
+  TextBox& bracket(TextBox& box) {
+    const std::ptrdiff_t before = box.childCount();
+    addBrackets(box);
+    if (box.childCount() > before) boxes_ += 2 + 2 * static_cast<std::size_t>(box.firstChild()->childCount());
+    return box;
+  }
+
+  // rowsToColumns, counting the columns and separators it may add.
+  TextBox& toColumns(TextBox& box) {
+    rowsToColumns(box);
+    boxes_ += static_cast<std::size_t>(box.childCount());
+    return box;
+  }
+
   Built pop() {
     Built top = std::move(stack_.back());
     stack_.pop_back();
@@ -149,12 +170,15 @@ private:
     count = std::min<std::size_t>(count % 6 + 1, stack_.size());
     std::size_t depth = 0;
     for (auto it = stack_.end() - static_cast<std::ptrdiff_t>(count); it != stack_.end(); ++it) {
-      if (box->childCount() > 0) box->appendText(" ");
+      if (box->childCount() > 0) {
+        box->appendText(" ");
+        ++boxes_;
+      }
       depth = std::max(depth, it->depth);
       box->append(it->box.release());
     }
     stack_.resize(stack_.size() - count);
-    push(std::unique_ptr<TextBox>(&addBrackets(*box.release())), depth + 2);
+    push(std::unique_ptr<TextBox>(&bracket(*box.release())), depth + 2);
   }
 
   void column(std::uint8_t choice) {
@@ -162,8 +186,9 @@ private:
     const std::size_t depth = takeInto(*stack, choice % 6 + 1);
     auto box = std::make_unique<TextBox>();
     box->append(stack.release());
-    if ((choice & 0x80) != 0) rowsToColumns(*box);
-    push(std::unique_ptr<TextBox>(&addBrackets(*box.release())), depth + 3);
+    ++boxes_;
+    if ((choice & 0x80) != 0) toColumns(*box);
+    push(std::unique_ptr<TextBox>(&bracket(*box.release())), depth + 3);
   }
 
   FuzzInput& input_;
