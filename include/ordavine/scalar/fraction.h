@@ -8,15 +8,42 @@
 
 #include <ordavine/scalar/wrapping.h>
 
+#include <bit>
 #include <concepts>
 #include <cstdint>
+#include <limits>
+#include <type_traits>
+#include <utility>
 
 namespace ordavine {
 
 // Greatest common divisor of |a| and |b|; 1 when both are 0, so it never returns 0.
+//
+// The remainder recursion below defines the result. Where neither argument is T's most negative
+// value, both magnitudes are representable and the result is the true greatest common divisor,
+// which the binary method finds with shifts and subtractions in place of the slow divisions;
+// the most negative value, whose magnitude wraps, always takes the recursion.
 template <std::signed_integral T>
 T gcd(const T& a, const T& b) {
   using W = Wrapping<T>;
+  constexpr T least = std::numeric_limits<T>::min();
+  if constexpr (sizeof(T) <= sizeof(unsigned long long)) {
+    if (a != least && b != least) [[likely]] {
+      using U = std::make_unsigned_t<T>;
+      U p = static_cast<U>(a < 0 ? -a : a);
+      U q = static_cast<U>(b < 0 ? -b : b);
+      if (p == 0 || q == 0) return p + q > 1 ? static_cast<T>(p + q) : T{1};
+      if (p == 1 || q == 1) return T{1};  // an integer's denominator, the commonest case
+      const int shift = std::countr_zero(static_cast<U>(p | q));
+      p >>= std::countr_zero(p);
+      do {
+        q >>= std::countr_zero(q);
+        if (p > q) std::swap(p, q);
+        q -= p;
+      } while (q != 0);
+      return static_cast<T>(p << shift);
+    }
+  }
   const T p = a > 0 ? a : W::negate(a);
   const T q = b > 0 ? b : W::negate(b);
   T hi = p > q ? p : q;
@@ -70,7 +97,13 @@ public:
     const T n = W::add(W::multiply(x.numerator, yd), W::multiply(y.numerator, xd));
     const T d = W::multiply(W::multiply(xd, yd), g);
     const T h = gcd(n, d);
-    return Fraction(W::divide(n, h), W::divide(d, h));
+    // Divided by their greatest common divisor, n and d have no common factor left, so the
+    // constructor's reduction would find 1 and only its sign step remains. That holds unless n
+    // or d is the most negative value, whose gcd is not a true one: those take the constructor.
+    constexpr T least = std::numeric_limits<T>::min();
+    if (n == least || d == least) [[unlikely]]
+      return Fraction(W::divide(n, h), W::divide(d, h));
+    return Fraction(W::divide(n, h), W::divide(d, h), coprime);
   }
 
   friend Fraction operator-(const Fraction& x) { return Fraction(W::negate(x.numerator), x.denominator); }
@@ -87,6 +120,14 @@ public:
     // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): see operator*
     return W::multiply(x.numerator, y.denominator) == W::multiply(x.denominator, y.numerator);
   }
+
+private:
+  struct Coprime {};
+  static constexpr Coprime coprime{};
+
+  // From a pair with no common factor above 1, neither of them T's most negative value: the
+  // constructor's sign step alone.
+  Fraction(T n, T d, Coprime) : numerator(d < 0 ? -n : n), denominator(d < 0 ? -d : d) {}
 };
 
 // The demonstration's `long`: 32 bits on every platform, whatever the host's long is.
