@@ -13,37 +13,35 @@
 #include <cstdint>
 #include <limits>
 #include <type_traits>
-#include <utility>
 
 namespace ordavine {
 
-// Greatest common divisor of |a| and |b|; 1 when both are 0, so it never returns 0.
-//
-// The remainder recursion below defines the result. Where neither argument is T's most negative
-// value, both magnitudes are representable and the result is the true greatest common divisor,
-// which the binary method finds with shifts and subtractions in place of the slow divisions;
-// the most negative value, whose magnitude wraps, always takes the recursion.
-template <std::signed_integral T>
-T gcd(const T& a, const T& b) {
-  using W = Wrapping<T>;
-  constexpr T least = std::numeric_limits<T>::min();
-  if constexpr (sizeof(T) <= sizeof(unsigned long long)) {
-    if (a != least && b != least) [[likely]] {
-      using U = std::make_unsigned_t<T>;
-      U p = static_cast<U>(a < 0 ? -a : a);
-      U q = static_cast<U>(b < 0 ? -b : b);
-      if (p == 0 || q == 0) return p + q > 1 ? static_cast<T>(p + q) : T{1};
-      if (p == 1 || q == 1) return T{1};  // an integer's denominator, the commonest case
-      const int shift = std::countr_zero(static_cast<U>(p | q));
-      p >>= std::countr_zero(p);
-      do {
-        q >>= std::countr_zero(q);
-        if (p > q) std::swap(p, q);
-        q -= p;
-      } while (q != 0);
-      return static_cast<T>(p << shift);
-    }
+namespace fraction_detail {
+
+// The greatest common divisor of two magnitudes above 1, by Stein's method: shifts and
+// subtractions in place of slow divisions, with the trailing zeros of each difference counted
+// while the next smaller value is chosen, so that the steps overlap and no branch depends on
+// which value is larger.
+template <std::unsigned_integral U>
+U binaryGcd(U p, U q) {
+  const int shift = std::countr_zero(static_cast<U>(p | q));
+  int zeros = std::countr_zero(p);
+  q >>= std::countr_zero(q);
+  while (p != 0) {
+    p >>= zeros;
+    const U difference = q - p;
+    zeros = std::countr_zero(difference);
+    const U smaller = q < p ? q : p;
+    p = q < p ? p - q : difference;
+    q = smaller;
   }
+  return q << shift;
+}
+
+// The remainder recursion on |a| and |b|, each magnitude wrapped as T's negation wraps it.
+template <std::signed_integral T>
+T remainderGcd(T a, T b) {
+  using W = Wrapping<T>;
   const T p = a > 0 ? a : W::negate(a);
   const T q = b > 0 ? b : W::negate(b);
   T hi = p > q ? p : q;
@@ -54,6 +52,30 @@ T gcd(const T& a, const T& b) {
     lo = r;
   }
   return lo;
+}
+
+}  // namespace fraction_detail
+
+// Greatest common divisor of |a| and |b|; 1 when both are 0, so it never returns 0.
+//
+// The remainder recursion defines the result. Where neither argument is T's most negative
+// value, both magnitudes are representable and the result is the true greatest common divisor,
+// which the binary method finds faster; the most negative value, whose magnitude wraps, always
+// takes the recursion. The cases of 0 and 1, most of a reduction's calls, are answered at once.
+template <std::signed_integral T>
+T gcd(const T& a, const T& b) {
+  constexpr T least = std::numeric_limits<T>::min();
+  if constexpr (sizeof(T) <= sizeof(unsigned long long)) {
+    if (a != least && b != least) [[likely]] {
+      using U = std::make_unsigned_t<T>;
+      const auto p = static_cast<U>(a < 0 ? -a : a);
+      const auto q = static_cast<U>(b < 0 ? -b : b);
+      if (p == 0 || q == 0) return p + q > 1 ? static_cast<T>(p + q) : T{1};
+      if (p == 1 || q == 1) return T{1};
+      return static_cast<T>(fraction_detail::binaryGcd(p, q));
+    }
+  }
+  return fraction_detail::remainderGcd(a, b);
 }
 
 template <std::signed_integral T>
@@ -100,8 +122,7 @@ public:
     // Divided by their greatest common divisor, n and d have no common factor left, so the
     // constructor's reduction would find 1 and only its sign step remains. That holds unless n
     // or d is the most negative value, whose gcd is not a true one: those take the constructor.
-    constexpr T least = std::numeric_limits<T>::min();
-    if (n == least || d == least) [[unlikely]]
+    if (!clear(n) || !clear(d)) [[unlikely]]
       return Fraction(W::divide(n, h), W::divide(d, h));
     return Fraction(W::divide(n, h), W::divide(d, h), coprime);
   }
@@ -122,6 +143,9 @@ public:
   }
 
 private:
+  // Whether v is clear of T's most negative value, the one whose magnitude wraps.
+  static bool clear(T v) { return v != std::numeric_limits<T>::min(); }
+
   struct Coprime {};
   static constexpr Coprime coprime{};
 
