@@ -1,7 +1,8 @@
 #pragma once
 // The Vector templates for programs of their own: Bra, Ket, Matrix and Tensor over any element
 // type that offers the operations of vector/element.h; the scalars Fraction, bcd and complex;
-// exact elimination (b / a); and the printed 2-D form of every value, as a TextBox layout
+// exact elimination (b / a, and solve and inverse, which report a singular matrix); transpose,
+// trace and determinant; and the printed 2-D form of every value, as a TextBox layout
 // (appendValue) or as a string (toText). Everything is in namespace ordavine. Link
 // ordavine::templates for the 32-bit platform rules (ordavine::templates16 for the 16-bit ones).
 
@@ -12,7 +13,9 @@
 #include <ordavine/vector/arithmetic.h>
 #include <ordavine/vector/element.h>
 #include <ordavine/vector/linear_system.h>
+#include <ordavine/vector/matrix_functions.h>
 #include <ordavine/vector/print.h>
+#include <ordavine/vector/solve.h>
 #include <ordavine/vector/tensor.h>
 #include <ordavine/vector/to_text.h>
 #include <ordavine/vector/vector.h>

@@ -6,6 +6,7 @@
 // and zero is 0/1. The denominator is 0 only in 1/0, -1/0 and 0/0, which come from a zero
 // denominator (a division by zero does not fail). Overflow wraps around modulo 2^bits.
 
+#include <ordavine/scalar/commutative.h>
 #include <ordavine/scalar/wrapping.h>
 
 #include <bit>
@@ -153,6 +154,9 @@ private:
   // constructor's sign step alone.
   Fraction(T n, T d, Coprime) : numerator(d < 0 ? -n : n), denominator(d < 0 ? -d : d) {}
 };
+
+template <std::signed_integral T>
+struct CommutativeProduct<Fraction<T>> : std::true_type {};
 
 // The demonstration's `long`: 32 bits on every platform, whatever the host's long is.
 using Long = std::int32_t;
