@@ -9,6 +9,7 @@
 #include <ordavine/scalar/commutative.h>
 #include <ordavine/scalar/wrapping.h>
 
+#include <array>
 #include <bit>
 #include <concepts>
 #include <cstdint>
@@ -22,9 +23,9 @@ namespace fraction_detail {
 // The greatest common divisor of two magnitudes above 1, by Stein's method: shifts and
 // subtractions in place of slow divisions, with the trailing zeros of each difference counted
 // while the next smaller value is chosen, so that the steps overlap and no branch depends on
-// which value is larger.
+// which value is larger. Out of line, so that what gcd answers without it inlines.
 template <std::unsigned_integral U>
-U binaryGcd(U p, U q) {
+[[gnu::noinline]] U binaryGcd(U p, U q) {
   const int shift = std::countr_zero(static_cast<U>(p | q));
   int zeros = std::countr_zero(p);
   q >>= std::countr_zero(q);
@@ -55,16 +56,38 @@ T remainderGcd(T a, T b) {
   return lo;
 }
 
+// The greatest common divisor of every pair of values below smallGcdBound (16 KB): most
+// reductions of the small fractions of an exact elimination meet only such pairs.
+inline constexpr unsigned smallGcdBound = 128;
+inline constexpr auto smallGcds = [] {
+  std::array<std::uint8_t, smallGcdBound * smallGcdBound> table{};
+  for (unsigned p = 0; p < smallGcdBound; ++p)
+    for (unsigned q = 0; q < smallGcdBound; ++q) {
+      unsigned x = p, y = q;
+      while (y != 0) {
+        const unsigned r = x % y;
+        x = y;
+        y = r;
+      }
+      table[p * smallGcdBound + q] = static_cast<std::uint8_t>(x);
+    }
+  return table;
+}();
+
 }  // namespace fraction_detail
 
 // Greatest common divisor of |a| and |b|; 1 when both are 0, so it never returns 0.
 //
 // The remainder recursion defines the result. Where neither argument is T's most negative
 // value, both magnitudes are representable and the result is the true greatest common divisor,
-// which the binary method finds faster; the most negative value, whose magnitude wraps, always
-// takes the recursion. The cases of 0 and 1, most of a reduction's calls, are answered at once.
+// which is found faster: at once for 0 and 1 (most of a reduction's calls), from a table for
+// small pairs, by the binary method otherwise. The most negative value, whose magnitude wraps,
+// always takes the recursion.
+//
+// gcd, the constructor and the operators an elimination's row operations loop over are forced
+// inline: their calls cost as much as their work.
 template <std::signed_integral T>
-T gcd(const T& a, const T& b) {
+[[gnu::always_inline]] inline T gcd(const T& a, const T& b) {
   constexpr T least = std::numeric_limits<T>::min();
   if constexpr (sizeof(T) <= sizeof(unsigned long long)) {
     if (a != least && b != least) [[likely]] {
@@ -73,6 +96,8 @@ T gcd(const T& a, const T& b) {
       const auto q = static_cast<U>(b < 0 ? -b : b);
       if (p == 0 || q == 0) return p + q > 1 ? static_cast<T>(p + q) : T{1};
       if (p == 1 || q == 1) return T{1};
+      if ((p | q) < fraction_detail::smallGcdBound)
+        return static_cast<T>(fraction_detail::smallGcds[p * fraction_detail::smallGcdBound + q]);
       return static_cast<T>(fraction_detail::binaryGcd(p, q));
     }
   }
@@ -91,7 +116,7 @@ public:
 
   // Normalises: the sign moves to the numerator first, then the pair is reduced. Implicit from
   // a single integer, so T(0) and T(1) are the zero and the one of the type.
-  Fraction(T n = 0, T d = 1) : numerator(n), denominator(d) {
+  [[gnu::always_inline]] Fraction(T n = 0, T d = 1) : numerator(n), denominator(d) {
     if (denominator < 0) {
       numerator = W::negate(numerator);
       denominator = W::negate(denominator);
@@ -102,7 +127,7 @@ public:
   }
 
   // Cross-reduced before multiplying, so products stay small.
-  friend Fraction operator*(const Fraction& x, const Fraction& y) {
+  [[gnu::always_inline]] friend Fraction operator*(const Fraction& x, const Fraction& y) {
     const T g1 = gcd(x.numerator, y.denominator);
     const T g2 = gcd(y.numerator, x.denominator);
     // The analyzer loses element values copied with a Vector's block (the implicit copy of its
@@ -113,7 +138,7 @@ public:
   }
 
   // Over the least common multiple of the denominators.
-  friend Fraction operator+(const Fraction& x, const Fraction& y) {
+  [[gnu::always_inline]] friend Fraction operator+(const Fraction& x, const Fraction& y) {
     const T g = gcd(x.denominator, y.denominator);
     const T xd = W::divide(x.denominator, g);
     const T yd = W::divide(y.denominator, g);
@@ -128,7 +153,7 @@ public:
     return Fraction(W::divide(n, h), W::divide(d, h), coprime);
   }
 
-  friend Fraction operator-(const Fraction& x) { return Fraction(W::negate(x.numerator), x.denominator); }
+  [[gnu::always_inline]] friend Fraction operator-(const Fraction& x) { return Fraction(W::negate(x.numerator), x.denominator); }
   friend Fraction operator-(const Fraction& x, const Fraction& y) { return x + -y; }
 
   // No cross-reduction: a quotient overflows for smaller operands than a product does.
