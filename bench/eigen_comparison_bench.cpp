@@ -7,8 +7,8 @@
 #include <ordavine/vector/arithmetic.h>
 #include <ordavine/vector/solve.h>
 
-#include <Eigen/Dense>
 #include <benchmark/benchmark.h>
+#include <Eigen/Dense>
 #include <boost/rational.hpp>
 
 #include <cstdio>
@@ -70,29 +70,28 @@ const Operands& operands() {
   return shared;
 }
 
-bool same(const F& x, const Rational& y) { return x.numerator == y.numerator() && x.denominator == y.denominator(); }
+bool same(const F& x, const Rational& y) {
+  return x.numerator == y.numerator() && x.denominator == y.denominator();
+}
 
 // Ends the run when the two sides disagree: a faster wrong answer is no comparison.
-void expectAgreement(bool agree, const char* what) {
-  if (!agree) {
-    std::fprintf(stderr, "eigen_comparison_bench: the %s differs from Eigen's\n", what);
-    std::exit(1);
-  }
+[[noreturn]] void disagree(const char* what) {
+  std::fprintf(stderr, "eigen_comparison_bench: the %s differs from Eigen's\n", what);
+  std::exit(1);
 }
 
 void checkAgreement() {
   const Operands& o = operands();
   const auto x = ordavine::solve(o.a, o.b);
   const auto inv = ordavine::inverse(o.a);
+  if (!x || !inv) disagree("solvability");
   const Eigen::Matrix<Rational, n, 1> ex = o.ea.partialPivLu().solve(o.eb);
   const Eigen::Matrix<Rational, n, n> einv = o.ea.inverse();
-  expectAgreement(x && inv, "solvability");
-  bool agree = true;
   for (int i = 0; i < n; ++i) {
-    agree = agree && same(x->read()[i], ex(i));
-    for (int j = 0; j < n; ++j) agree = agree && same(inv->read()[i].read()[j], einv(i, j));
+    if (!same(x->read()[i], ex(i))) disagree("solution");
+    for (int j = 0; j < n; ++j)
+      if (!same(inv->read()[i].read()[j], einv(i, j))) disagree("inverse");
   }
-  expectAgreement(agree, "solution or the inverse");
 }
 
 void BM_Solve5x5(benchmark::State& state) {
@@ -100,7 +99,7 @@ void BM_Solve5x5(benchmark::State& state) {
   const Operands& o = operands();
   for (auto _ : state) {
     const auto x = ordavine::solve(o.a, o.b);
-    benchmark::DoNotOptimize(x->read());
+    if (x) benchmark::DoNotOptimize(x->read());
   }
 }
 BENCHMARK(BM_Solve5x5);
@@ -119,7 +118,7 @@ void BM_Inverse5x5(benchmark::State& state) {
   const Operands& o = operands();
   for (auto _ : state) {
     const auto inv = ordavine::inverse(o.a);
-    benchmark::DoNotOptimize(inv->read());
+    if (inv) benchmark::DoNotOptimize(inv->read());
   }
 }
 BENCHMARK(BM_Inverse5x5);

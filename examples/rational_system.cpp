@@ -26,8 +26,8 @@ int main() {
   };
 
   // A zero in the leading position, so the elimination exchanges rows at once.
-  const Matrix<Q, 5, 5> a =
-      matrixOf<5, 5>({{0, 3, -1, 4, 2}, {5, -2, 7, 1, -3}, {2, 6, -4, -5, 1}, {-3, 1, 2, 6, 4}, {4, -5, 3, 2, -6}});
+  const Matrix<Q, 5, 5> a = matrixOf<5, 5>(
+      {{0, 3, -1, 4, 2}, {5, -2, 7, 1, -3}, {2, 6, -4, -5, 1}, {-3, 1, 2, 6, 4}, {4, -5, 3, 2, -6}});
   Ket<Q, 5> b;
   for (int i = 0; i < 5; ++i) b[i] = Q(i + 1);
   const Matrix<Q, 5, 5> identity(Q(1));

@@ -38,7 +38,7 @@ TEST(Determinant, AgreesWithTheWrittenOutFormulas) {
 }
 
 TEST(Determinant, KnownValues) {
-  EXPECT_TRUE(ordavine::determinant(matrixOf<F, 1, 1>({{F(-2, 3)}})) == F(-2, 3));
+  EXPECT_TRUE(ordavine::determinant(Matrix<F, 1, 1>(F(-2, 3))) == F(-2, 3));
   EXPECT_TRUE(ordavine::determinant(Matrix<F, 5, 5>(F(1))) == F(1));
   // Triangular: the product of the diagonal.
   EXPECT_TRUE(ordavine::determinant(matrixOf<F, 4, 4>(

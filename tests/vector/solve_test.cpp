@@ -58,9 +58,8 @@ TEST(Solve, AColumnWithoutAPivotGivesNoValue) {
 }
 
 TEST(Solve, OneByOne) {
-  const auto a = matrixOf<F, 1, 1>({{F(-2, 3)}});
-  ASSERT_TRUE(ordavine::inverse(a).has_value());
-  EXPECT_TRUE((*ordavine::inverse(a) == matrixOf<F, 1, 1>({{F(-3, 2)}})));
+  const auto inverse = ordavine::inverse(matrixOf<F, 1, 1>({{F(-2, 3)}}));
+  EXPECT_TRUE((inverse && *inverse == matrixOf<F, 1, 1>({{F(-3, 2)}})));
   EXPECT_FALSE(ordavine::inverse(matrixOf<F, 1, 1>({{0}})).has_value());
 }
 
@@ -75,8 +74,7 @@ TEST(Solve, MatrixElementsNeedInvertiblePivots) {
   a[1][0] = one, a[1][1] = zero;
   const Matrix<M, 2, 2> identity(one);
   const auto inverse = ordavine::inverse(a);
-  ASSERT_TRUE(inverse.has_value());
-  EXPECT_TRUE((a * *inverse == identity && *inverse * a == identity));
+  EXPECT_TRUE((inverse && a * *inverse == identity && *inverse * a == identity));
 
   a[1][0] = fractionMatrix(0, 0, 0, 3);  // not zero, and not invertible either
   EXPECT_FALSE(ordavine::inverse(a).has_value());

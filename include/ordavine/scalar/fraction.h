@@ -12,6 +12,7 @@
 #include <array>
 #include <bit>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
@@ -58,14 +59,14 @@ T remainderGcd(T a, T b) {
 
 // The greatest common divisor of every pair of values below smallGcdBound (16 KB): most
 // reductions of the small fractions of an exact elimination meet only such pairs.
-inline constexpr unsigned smallGcdBound = 128;
+inline constexpr std::size_t smallGcdBound = 128;
 inline constexpr auto smallGcds = [] {
   std::array<std::uint8_t, smallGcdBound * smallGcdBound> table{};
-  for (unsigned p = 0; p < smallGcdBound; ++p)
-    for (unsigned q = 0; q < smallGcdBound; ++q) {
-      unsigned x = p, y = q;
+  for (std::size_t p = 0; p < smallGcdBound; ++p)
+    for (std::size_t q = 0; q < smallGcdBound; ++q) {
+      std::size_t x = p, y = q;
       while (y != 0) {
-        const unsigned r = x % y;
+        const std::size_t r = x % y;
         x = y;
         y = r;
       }
@@ -153,7 +154,9 @@ public:
     return Fraction(W::divide(n, h), W::divide(d, h), coprime);
   }
 
-  [[gnu::always_inline]] friend Fraction operator-(const Fraction& x) { return Fraction(W::negate(x.numerator), x.denominator); }
+  [[gnu::always_inline]] friend Fraction operator-(const Fraction& x) {
+    return Fraction(W::negate(x.numerator), x.denominator);
+  }
   friend Fraction operator-(const Fraction& x, const Fraction& y) { return x + -y; }
 
   // No cross-reduction: a quotient overflows for smaller operands than a product does.
