@@ -14,9 +14,9 @@ int gaussJordan(X* x, Bra<T, N>* rows, T& t, int n);
 
 // Runs the elimination of a * X = x on a shared copy of a, leaving the solution in x; returns
 // the number of columns that found a usable pivot. N means x now holds the X with a * X = x;
-// fewer means column `pivots` had no usable pivot (a is singular, or its element type could
-// invert none of the candidates) and x is only as far as the elimination got. b / a ignores
-// the count; solve and inverse (vector/solve.h) turn it into an empty result.
+// a smaller count k means column k had none (a is singular, or its element type could invert
+// none of the candidates) and x is only as far as the elimination got. b / a ignores the
+// count; solve and inverse (vector/solve.h) turn it into an empty result.
 template <class X, class T, int N>
   requires FieldElement<T>
 int eliminate(Ket<X, N>& x, Ket<Bra<T, N>, N> a) {
