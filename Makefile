@@ -89,6 +89,7 @@ clang:
 bench:
 	@$(call quiet_build,bench)
 	./build/bench/bin/orda_bench
+	@if [ -x ./build/bench/bin/orda_eigen_bench ]; then bench/eigen_ratio.sh ./build/bench/bin/orda_eigen_bench; fi
 
 # The benchmarks build (CI builds them; running them is `make bench`).
 bench-build:

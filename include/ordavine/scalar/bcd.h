@@ -8,6 +8,7 @@
 // its arithmetic does the work; elsewhere (or with ORDA_SOFTWARE_EXTENDED defined) Extended does
 // it in software, with the same results bit for bit.
 
+#include <ordavine/scalar/commutative.h>
 #include <ordavine/scalar/extended.h>
 
 #include <cstdint>
@@ -78,5 +79,8 @@ private:
   bool negative_ = false;
   Kind kind_ = Kind::finite;
 };
+
+template <>
+struct CommutativeProduct<bcd> : std::true_type {};
 
 }  // namespace ordavine

@@ -9,16 +9,44 @@
 // magnitude in T: a pair holding it, other than over a zero denominator, may come out
 // unreduced, with a negative denominator or with its sign lost; nothing traps.
 
+#include <ordavine/scalar/commutative.h>
 #include <ordavine/scalar/integer.h>
 #include <ordavine/scalar/wrapping.h>
 
+#include <array>
+#include <bit>
+#include <concepts>
+#include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 namespace ordavine {
 
-// Greatest common divisor of |a| and |b|; 1 when both are 0, so it never returns 0.
+namespace fraction_detail {
+
+// The greatest common divisor of two magnitudes above 1, by Stein's method: shifts and
+// subtractions in place of slow divisions, with the trailing zeros of each difference counted
+// while the next smaller value is chosen, so that the steps overlap and no branch depends on
+// which value is larger. Out of line, so that what gcd answers without it inlines.
+template <std::unsigned_integral U>
+[[gnu::noinline]] U binaryGcd(U p, U q) {
+  const int shift = std::countr_zero(static_cast<U>(p | q));
+  int zeros = std::countr_zero(p);
+  q >>= std::countr_zero(q);
+  while (p != 0) {
+    p >>= zeros;
+    const U difference = q - p;
+    zeros = std::countr_zero(difference);
+    const U smaller = q < p ? q : p;
+    p = q < p ? p - q : difference;
+    q = smaller;
+  }
+  return q << shift;
+}
+
+// The remainder recursion on |a| and |b|, each magnitude wrapped as T's negation wraps it.
 template <SignedInteger T>
-T gcd(const T& a, const T& b) {
+T remainderGcd(T a, T b) {
   using W = Wrapping<T>;
   const T p = a > 0 ? a : W::negate(a);
   const T q = b > 0 ? b : W::negate(b);
@@ -30,6 +58,54 @@ T gcd(const T& a, const T& b) {
     lo = r;
   }
   return lo;
+}
+
+// The greatest common divisor of every pair of values below smallGcdBound (16 KB): most
+// reductions of the small fractions of an exact elimination meet only such pairs.
+inline constexpr std::size_t smallGcdBound = 128;
+inline constexpr auto smallGcds = [] {
+  std::array<std::uint8_t, smallGcdBound * smallGcdBound> table{};
+  for (std::size_t p = 0; p < smallGcdBound; ++p)
+    for (std::size_t q = 0; q < smallGcdBound; ++q) {
+      std::size_t x = p, y = q;
+      while (y != 0) {
+        const std::size_t r = x % y;
+        x = y;
+        y = r;
+      }
+      table[p * smallGcdBound + q] = static_cast<std::uint8_t>(x);
+    }
+  return table;
+}();
+
+}  // namespace fraction_detail
+
+// Greatest common divisor of |a| and |b|; 1 when both are 0, so it never returns 0.
+//
+// The remainder recursion defines the result. Where neither argument is T's most negative
+// value, both magnitudes are representable and the result is the true greatest common divisor,
+// which is found faster: at once for 0 and 1 (most of a reduction's calls), from a table for
+// small pairs, by the binary method otherwise. The most negative value, whose magnitude wraps,
+// always takes the recursion.
+//
+// gcd, the constructor and the operators an elimination's row operations loop over are forced
+// inline: their calls cost as much as their work.
+template <SignedInteger T>
+[[gnu::always_inline]] inline T gcd(const T& a, const T& b) {
+  constexpr T least = leastOf<T>();
+  if constexpr (sizeof(T) <= sizeof(unsigned long long)) {
+    if (a != least && b != least) [[likely]] {
+      using U = UnsignedOf<T>;
+      const auto p = static_cast<U>(a < 0 ? -a : a);
+      const auto q = static_cast<U>(b < 0 ? -b : b);
+      if (p == 0 || q == 0) return p + q > 1 ? static_cast<T>(p + q) : T{1};
+      if (p == 1 || q == 1) return T{1};
+      if ((p | q) < fraction_detail::smallGcdBound)
+        return static_cast<T>(fraction_detail::smallGcds[p * fraction_detail::smallGcdBound + q]);
+      return static_cast<T>(fraction_detail::binaryGcd(p, q));
+    }
+  }
+  return fraction_detail::remainderGcd(a, b);
 }
 
 template <SignedInteger T>
@@ -44,7 +120,7 @@ public:
 
   // Normalises: the sign moves to the numerator first, then the pair is reduced. Implicit from
   // a single integer, so T(0) and T(1) are the zero and the one of the type.
-  Fraction(T n = 0, T d = 1) : numerator(n), denominator(d) {
+  [[gnu::always_inline]] Fraction(T n = 0, T d = 1) : numerator(n), denominator(d) {
     // Over zero only the sign counts. Reducing by gcd would lose it for the most negative T,
     // whose gcd with 0, its magnitude, T cannot hold.
     if (denominator == 0) {
@@ -61,7 +137,7 @@ public:
   }
 
   // Cross-reduced before multiplying, so products stay small.
-  friend Fraction operator*(const Fraction& x, const Fraction& y) {
+  [[gnu::always_inline]] friend Fraction operator*(const Fraction& x, const Fraction& y) {
     const T g1 = gcd(x.numerator, y.denominator);
     const T g2 = gcd(y.numerator, x.denominator);
     // The analyzer loses element values copied with a Vector's block (the implicit copy of its
@@ -72,17 +148,24 @@ public:
   }
 
   // Over the least common multiple of the denominators.
-  friend Fraction operator+(const Fraction& x, const Fraction& y) {
+  [[gnu::always_inline]] friend Fraction operator+(const Fraction& x, const Fraction& y) {
     const T g = gcd(x.denominator, y.denominator);
     const T xd = W::divide(x.denominator, g);
     const T yd = W::divide(y.denominator, g);
     const T n = W::add(W::multiply(x.numerator, yd), W::multiply(y.numerator, xd));
     const T d = W::multiply(W::multiply(xd, yd), g);
     const T h = gcd(n, d);
-    return Fraction(W::divide(n, h), W::divide(d, h));
+    // Divided by their greatest common divisor, n and d have no common factor left, so the
+    // constructor's reduction would find 1 and only its sign step remains. That holds unless n
+    // or d is the most negative value, whose gcd is not a true one: those take the constructor.
+    if (!clear(n) || !clear(d)) [[unlikely]]
+      return Fraction(W::divide(n, h), W::divide(d, h));
+    return Fraction(W::divide(n, h), W::divide(d, h), coprime);
   }
 
-  friend Fraction operator-(const Fraction& x) { return Fraction(W::negate(x.numerator), x.denominator); }
+  [[gnu::always_inline]] friend Fraction operator-(const Fraction& x) {
+    return Fraction(W::negate(x.numerator), x.denominator);
+  }
   friend Fraction operator-(const Fraction& x, const Fraction& y) { return x + -y; }
 
   // No cross-reduction: a quotient overflows for smaller operands than a product does.
@@ -96,7 +179,21 @@ public:
     // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): see operator*
     return W::multiply(x.numerator, y.denominator) == W::multiply(x.denominator, y.numerator);
   }
+
+private:
+  // Whether v is clear of T's most negative value, the one whose magnitude wraps.
+  static bool clear(T v) { return v != leastOf<T>(); }
+
+  struct Coprime {};
+  static constexpr Coprime coprime{};
+
+  // From a pair with no common factor above 1, neither of them T's most negative value: the
+  // constructor's sign step alone.
+  Fraction(T n, T d, Coprime) : numerator(d < 0 ? -n : n), denominator(d < 0 ? -d : d) {}
 };
+
+template <SignedInteger T>
+struct CommutativeProduct<Fraction<T>> : std::true_type {};
 
 template <class X>
 struct FractionIntegerType {};

@@ -45,4 +45,11 @@ template <class T>
 concept UnsignedInteger = std::unsigned_integral<T>;
 #endif
 
+// The most negative value of T, the one whose magnitude T cannot hold (std::numeric_limits
+// knows no __int128 in strict ISO mode).
+template <SignedInteger T>
+constexpr T leastOf() {
+  return static_cast<T>(UnsignedOf<T>{1} << (8 * sizeof(T) - 1));
+}
+
 }  // namespace ordavine

@@ -41,7 +41,11 @@ struct Wrapping {
       flagOverflow();
     return r;
   }
-  static T divide(T a, T b) { return b == -1 ? negate(a) : static_cast<T>(a / b); }
+  // Dividing by 1, the commonest divisor in a reduction, skips the slow hardware division.
+  static T divide(T a, T b) {
+    if (b == 1) return a;
+    return b == -1 ? negate(a) : static_cast<T>(a / b);
+  }
   static T remainder(T a, T b) { return b == -1 ? T{0} : static_cast<T>(a % b); }
 
 private:

@@ -14,7 +14,10 @@ template <class T, int N, class X>
 int gaussJordan(X* x, Bra<T, N>* rows, T& t, int n);
 
 // Runs the elimination of a * X = x on a shared copy of a, leaving the solution in x; returns
-// the number of columns that found a pivot: N unless the elimination stopped early.
+// the number of columns that found a usable pivot. N means x now holds the X with a * X = x;
+// a smaller count k means column k had none (a is singular, or its element type could invert
+// none of the candidates) and x is only as far as the elimination got. b / a ignores the
+// count; solve and inverse (vector/solve.h) turn it into an empty result.
 template <class X, class T, int N>
   requires FieldElement<T>
 int eliminate(Ket<X, N>& x, Ket<Bra<T, N>, N> a) {
@@ -22,8 +25,13 @@ int eliminate(Ket<X, N>& x, Ket<Bra<T, N>, N> a) {
   return gaussJordan(x.write(), a.write(), t, N);
 }
 
-// Whether a pivot candidate is usable, and if so its reciprocal, from one computation. A number
-// is usable when it is not zero.
+// Whether a pivot candidate is usable, and if so its reciprocal, from one computation: the
+// point where an element type says which of its values it can invert. The elimination calls it
+// unqualified, so an overload for a program's own type, declared beside that type, is found by
+// argument-dependent lookup and chosen over this one. A ring whose non-zero values are not all
+// invertible needs one: dual numbers a + b e, say, invert only where a != 0, and with this
+// default a pivot 0 + 1e would be taken and "inverted" into a meaningless value. A number is
+// usable here when it is not zero, which is right for a field.
 template <class T>
   requires FieldElement<T> && (!VectorKind<T>)
 bool invertPivot(const T& candidate, T& reciprocal) {
