@@ -34,8 +34,9 @@ std::string decimalNote(std::uint64_t coefficient, std::int32_t exponent, int co
 // smallest such error seen in the programs' runs). The tolerance lies between, so a tolerance a
 // thousand times too loose or too tight is caught.
 TEST(ResultChecks, ADecimalSolutionIsNotedExactlyWhenItIsOffByMoreThanRounding) {
-  const std::string note = std::string(flavourName) +
-                           ": note: the decimal solution is inaccurate: m * v differs from the right-hand side\n";
+  const std::string note =
+      std::string(flavourName) +
+      ": note: the decimal solution is inaccurate: m * v differs from the right-hand side\n";
   const struct {
     std::uint64_t coefficient;
     std::int32_t exponent;

@@ -1,5 +1,5 @@
 // What each product of two Vector kinds gives, sizes that match and sizes that do not: the
-// result types of the table in docs/products.md, and the values of the products whose shape
+// result types of the table in docs/library.md (Products), and the values of the products whose shape
 // surprises (the outer products of the scaling rule).
 
 #include <ordavine/scalar/fraction.h>
