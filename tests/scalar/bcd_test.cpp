@@ -264,7 +264,13 @@ struct Parts {
   std::int32_t exponent;
 };
 
+// The C library is the oracle only where its long double is the x87 format: elsewhere strtold
+// rounds to another format first, and the second rounding misses values this near a midpoint.
+// The software path these tests reach is the same everywhere, and the software-extended build
+// checks it against the x87.
+
 TEST(BcdToExtended, ConvertsAtBothEndsOfTheDecimalRange) {
+  if (!Extended::isHostLongDouble) GTEST_SKIP() << "the C library's long double is not the x87 format here";
   const Parts cases[] = {
       // The top: 10^4932 is the one value with its last digit there; 18 digits of the largest
       // extended value round up past it.
@@ -317,6 +323,7 @@ TEST(BcdToExtended, LeadingDigitRangeIsTheExtendedRange) {
 // ulp below a rounding midpoint, where the reciprocal's rounding up reaches the midpoint itself
 // and only the exact division can tell.
 TEST(BcdToExtended, GivesTheNearestOnEveryPath) {
+  if (!Extended::isHostLongDouble) GTEST_SKIP() << "the C library's long double is not the x87 format here";
   const Parts cases[] = {
       {147573952589676413, 3},  // × 125 is 2^64 + 9: half way, to the even 2^64 + 8
       {147573952589676415, 3},  // 2^64 + 259: half way, to the even 2^64 + 260
