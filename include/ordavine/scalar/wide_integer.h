@@ -31,21 +31,20 @@ constexpr int biasedExponentOfUnit(int unitExponent) {
 }
 }  // namespace x87
 
+// base^0 ... base^largest, each below 2^64.
+template <std::uint64_t base, int largest>
+constexpr std::array<std::uint64_t, largest + 1> powersOf() {
+  std::array<std::uint64_t, largest + 1> powers{};
+  powers[0] = 1;
+  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * base;
+  return powers;
+}
+
 // 5^0 ... 5^27 (5^27 < 2^64) and 10^0 ... 10^19.
 inline constexpr int largestSmallFiveExponent = 27;
-inline constexpr std::array<std::uint64_t, largestSmallFiveExponent + 1> powersOfFive = [] {
-  std::array<std::uint64_t, largestSmallFiveExponent + 1> powers{};
-  powers[0] = 1;
-  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 5;
-  return powers;
-}();
+inline constexpr auto powersOfFive = powersOf<5, largestSmallFiveExponent>();
 inline constexpr int largestSmallTenExponent = 19;
-inline constexpr std::array<std::uint64_t, largestSmallTenExponent + 1> powersOfTen = [] {
-  std::array<std::uint64_t, largestSmallTenExponent + 1> powers{};
-  powers[0] = 1;
-  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
-  return powers;
-}();
+inline constexpr auto powersOfTen = powersOf<10, largestSmallTenExponent>();
 
 // floor(dividend × 2^shift / divisor), and whether a remainder was left.
 struct ShiftedQuotient {
