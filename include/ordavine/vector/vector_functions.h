@@ -23,8 +23,9 @@ concept ScalarElement = Element<T> && HasZero<T> && !VectorKind<T>;
 
 namespace detail {
 
-// |x|^2 and x's conjugate: for std::complex the squared modulus, a real, and std::conj; every
-// other number is its own conjugate and its square its squared magnitude.
+// A number's real type, conjugate and squared magnitude: R, std::conj(z) and std::norm(z) for
+// z a std::complex<R>; every other number is its own real type and its own conjugate, and x * x
+// its squared magnitude.
 template <class T>
 struct RealTypeOf {
   using type = T;
