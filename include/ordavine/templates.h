@@ -2,7 +2,8 @@
 // The Vector templates for programs of their own: Bra, Ket, Matrix and Tensor over any element
 // type that offers the operations of vector/element.h; the scalars Fraction, bcd and complex;
 // exact elimination (b / a, and solve and inverse, which report a singular matrix); transpose,
-// trace and determinant; building from brace lists, the zero and the identity, conversion of the
+// trace and determinant; a matrix's column, and dot, cross, squaredNorm and norm of rows and
+// columns of numbers; building from brace lists, the zero and the identity, conversion of the
 // scalars (convert); structured bindings; and the printed 2-D form of every value, as a TextBox
 // layout (appendValue), as a string (toText) or on a std::ostream (<<). Everything is in
 // namespace ordavine. Link
@@ -25,3 +26,4 @@
 #include <ordavine/vector/tensor.h>
 #include <ordavine/vector/to_text.h>
 #include <ordavine/vector/vector.h>
+#include <ordavine/vector/vector_functions.h>
