@@ -30,7 +30,8 @@ void showKroneckerTensor(std::ostream& out) {
   lines.write(root, "");
 }
 
-// The same fixed example in both programs.
+// The rule under the tensor and the note after it; the example is a fixed text, the same in
+// both programs.
 void writeClosingNote(std::ostream& out) {
   out << "\n" << ruleFor(tensorTitle) << "\n";
   out << "Note:\n";

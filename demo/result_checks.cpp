@@ -14,8 +14,7 @@ namespace {
 // one call so that programs sharing the stream do not interleave inside it. The printed line is
 // flushed first, so that the note follows it and a failing write of out is out's own: standard
 // error is tied to out, and a library may swallow the failure of that tied flush inside the
-// note's insert.
-// A note that cannot be written is lost without ending the run.
+// note's insert. A note that cannot be written is lost without ending the run.
 void writeNote(std::ostream& out, const MessageStream& messages, const char* result, const char* cause) {
   out.flush();
   const BrokenPipeIgnored ignored;
