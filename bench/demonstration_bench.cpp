@@ -18,7 +18,7 @@ void BM_Demonstration(benchmark::State& state) {
   CountingNullStream notes;
   for (auto _ : state) {
     seedRandom(fixedSeed);  // the same values, so the same amount of work, every iteration
-    runDemonstration(out, notes);
+    runDemonstration(out, {notes, "ordawin"});
   }
   state.SetBytesProcessed(out.bytes());
   state.counters["output_bytes"] = static_cast<double>(out.bytes()) / static_cast<double>(state.iterations());

@@ -21,12 +21,18 @@ void writeHeader(std::ostream& out, const char* title) {
 
 const char* const tensorTitle = "And at the end just 10-dimensional Kroneker's tensor";
 
+// The tensor that is 1 wherever its ten indices are all equal and 0 elsewhere.
 void showKroneckerTensor(std::ostream& out) {
   LinePrinter lines(out);
   const Tensor<float, 2, 10> tensor(1.0f);
   TextBox root;
   appendValue(root, tensor);
   lines.write(root, "");
+}
+
+// The rule under the tensor and the note after it; the example is a fixed text, the same in
+// both programs.
+void writeClosingNote(std::ostream& out) {
   out << "\n" << ruleFor(tensorTitle) << "\n";
   out << "Note:\n";
   out << "   You can redirect output using e.g.:\n\n";
@@ -34,7 +40,7 @@ void showKroneckerTensor(std::ostream& out) {
 }
 }  // namespace
 
-void runDemonstration(std::ostream& out, std::ostream& err) {
+void runDemonstration(std::ostream& out, const MessageStream& messages) {
   out << "Demo programm to show capabilities of recursive Vector/Matrix/Tensor templates\n";
   out << "I have tried to use different combinations of functions and template arguments\n\n";
 
@@ -47,24 +53,25 @@ void runDemonstration(std::ostream& out, std::ostream& err) {
   writeHeader(out, "...Or our own Fraction<long>");
   {
     Matrix<Fraction<Long>, 3, 5> m;
-    showVectorMatrixProducts(m, out, err);
+    showVectorMatrixProducts(m, out, messages);
   }
 
   writeHeader(out, "Now we proceed with standard bcd class");
   {
     Matrix<bcd, 7, 7> m;
-    showEquationSolution(m, out, err);
+    showEquationSolution(m, out, messages);
   }
 
   writeHeader(out, "Or we use something exotic like Matrix<Fraction<long>,3,3> (!)");
   {
     Matrix<Matrix<Fraction<Long>, 2, 2>, 3, 3> m;
-    showMatrixInverse(m, out, err);
+    showMatrixInverse(m, out, messages);
   }
 
   writeHeader(out, tensorTitle);
   out << "\n";
   showKroneckerTensor(out);
+  writeClosingNote(out);
 }
 
 }  // namespace ordavine::demo

@@ -3,6 +3,7 @@
 #include <ordavine/vector/random_fill.h>
 
 #include "demo/line_output.h"
+#include "demo/overflows_during.h"
 #include "demo/result_checks.h"
 #include "demo/sections.h"
 
@@ -11,11 +12,10 @@ namespace ordavine::demo {
 using F = Fraction<Long>;
 using M = Matrix<F, 2, 2>;
 
-void showVectorMatrixProducts(Matrix<F, 3, 5>& m, std::ostream& out, std::ostream& err) {
-  LinePrinter lines(out);
-  randomize(m);
-  out << "\nVector/matrix multiplication:\n\n";
-  const OverflowWatch watch;
+namespace {
+// The four products of the fraction section, each on its line, p, u, w and n drawn in that
+// order after m.
+void printProducts(const Matrix<F, 3, 5>& m, LinePrinter& lines) {
   {
     Bra<F, 3> p;
     Bra<F, 5> u;
@@ -30,10 +30,18 @@ void showVectorMatrixProducts(Matrix<F, 3, 5>& m, std::ostream& out, std::ostrea
   Ket<Bra<F, 3>, 5> n;
   randomize(n);
   lines.print("", m, "*", n, "=", m * n);
-  checkFractionProducts(watch, out, err);
+}
+}  // namespace
+
+void showVectorMatrixProducts(Matrix<F, 3, 5>& m, std::ostream& out, const MessageStream& messages) {
+  LinePrinter lines(out);
+  randomize(m);
+  out << "\nVector/matrix multiplication:\n\n";
+  const bool overflowed = overflowsDuring([&] { printProducts(m, lines); });
+  checkFractionProducts(overflowed, out, messages);
 }
 
-void showEquationSolution(Matrix<bcd, 7, 7>& m, std::ostream& out, std::ostream& err) {
+void showEquationSolution(Matrix<bcd, 7, 7>& m, std::ostream& out, const MessageStream& messages) {
   LinePrinter lines(out);
   out << "\nWe find a solution of system of equations:\n\n";
   randomize(m);
@@ -44,10 +52,10 @@ void showEquationSolution(Matrix<bcd, 7, 7>& m, std::ostream& out, std::ostream&
   v = m * v;  // the ones again, as far as the solution is accurate
   appendItems(line, v);
   lines.write(line, "");
-  checkDecimalSolution(v, ones, out, err);
+  checkDecimalSolution(v, ones, out, messages);
 }
 
-void showMatrixInverse(Matrix<M, 3, 3>& m, std::ostream& out, std::ostream& err) {
+void showMatrixInverse(Matrix<M, 3, 3>& m, std::ostream& out, const MessageStream& messages) {
   LinePrinter lines(out);
   out << "\nWe find inverted matrix and multiply it by original:\n\n";
   randomize(m);
@@ -55,16 +63,13 @@ void showMatrixInverse(Matrix<M, 3, 3>& m, std::ostream& out, std::ostream& err)
   const F one(1, 1);
   const M s(one);                       // the 2 x 2 identity
   const Ket<Bra<M, 3>, 3> identity(s);  // the identity of 2 x 2 matrices
-  const OverflowWatch inversionWatch;
-  Ket<Bra<M, 3>, 3> i = identity / m;
-  const bool inversionOverflowed = inversionWatch.overflowed();
+  Ket<Bra<M, 3>, 3> i = identity;       // the right-hand side, then the inverse
+  const bool inversionOverflowed = overflowsDuring([&] { i = i / m; });
   appendItems(line, m, "*", i, "=");
-  const OverflowWatch productWatch;
-  i = m * i;  // the identity again when the inverse is exact
-  const bool productOverflowed = productWatch.overflowed();
+  const bool productOverflowed = overflowsDuring([&] { i = m * i; });  // the identity again when i is exact
   appendItems(line, i);
   lines.write(line, "");
-  checkInverse(i, identity, inversionOverflowed, productOverflowed, out, err);
+  checkInverse(i, identity, inversionOverflowed, productOverflowed, out, messages);
 }
 
 }  // namespace ordavine::demo

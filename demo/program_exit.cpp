@@ -1,7 +1,5 @@
 #include "demo/program_exit.h"
 
-#include <ordavine/platform.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -11,25 +9,25 @@ namespace ordavine::demo {
 
 namespace {
 // One call, and no heap: memory may be what ran out.
-void report(std::ostream& err, const char* what, int reason) {
+void report(const MessageStream& messages, const char* what, int reason) {
   char message[256];
-  const int length = std::snprintf(message, sizeof message, "%s: %s%s%s\n", platformRules.programName, what,
+  const int length = std::snprintf(message, sizeof message, "%s: %s%s%s\n", messages.programName, what,
                                    reason != 0 ? ": " : "", reason != 0 ? std::strerror(reason) : "");
   if (length < 0) return;
-  err.write(message, std::min(length, static_cast<int>(sizeof message) - 1));
-  err.flush();
+  messages.stream.write(message, std::min(length, static_cast<int>(sizeof message) - 1));
+  messages.stream.flush();
 }
 }  // namespace
 
-int finishOutput(std::ostream& out, std::ostream& err, RunEnd end, int writeError) {
+int finishOutput(std::ostream& out, const MessageStream& messages, RunEnd end, int writeError) {
   out.exceptions(std::ios::goodbit);
   if (out) {
     errno = 0;
     out.flush();
     if (!out) writeError = errno;
   }
-  if (end == RunEnd::outOfMemory) report(err, "out of memory", 0);
-  if (!out) report(err, "cannot write standard output", writeError);
+  if (end == RunEnd::outOfMemory) report(messages, "out of memory", 0);
+  if (!out) report(messages, "cannot write standard output", writeError);
   return end == RunEnd::completed && out ? 0 : 1;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The rules in which the two programs differ, and nothing else does: ordawin is a 32-bit console
+// The platform's rules that change what the library computes: ordawin is a 32-bit console
 // program, ordavine a 16-bit DOS one. The library is compiled once and reads the rules of the
 // program it is linked into from platformRules, which exactly one rules library defines:
 // ordavine::rules32 (ordawin's, the package's default) or ordavine::rules16 (ordavine's).
@@ -15,8 +15,6 @@ enum class DrawReduction : std::uint8_t {
 };
 
 struct PlatformRules {
-  // The program's name, which starts every line it writes on standard error.
-  const char* programName;
   // Width of one draw of the random source: 31 or 15 bits.
   int drawBits;
   DrawReduction reduction;

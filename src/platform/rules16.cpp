@@ -5,6 +5,6 @@
 namespace ordavine {
 
 constinit const PlatformRules platformRules{
-    .programName = "ordavine", .drawBits = 15, .reduction = DrawReduction::scaled, .plainUnsignedBits = 16};
+    .drawBits = 15, .reduction = DrawReduction::scaled, .plainUnsignedBits = 16};
 
 }  // namespace ordavine

@@ -5,6 +5,6 @@
 namespace ordavine {
 
 constinit const PlatformRules platformRules{
-    .programName = "ordawin", .drawBits = 31, .reduction = DrawReduction::remainder, .plainUnsignedBits = 32};
+    .drawBits = 31, .reduction = DrawReduction::remainder, .plainUnsignedBits = 32};
 
 }  // namespace ordavine

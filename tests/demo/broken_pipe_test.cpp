@@ -42,7 +42,7 @@ int runWithNotesUnread(std::uint32_t seed, const std::string& outputPath) {
     const int output = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (output < 0 || dup2(output, 1) < 0 || dup2(pipeEnds[1], 2) < 0) _exit(3);
     seedRandom(seed);
-    runDemonstration(std::cout, std::cerr);
+    runDemonstration(std::cout, {std::cerr, flavourName});
     std::cout.flush();
     _exit(std::signal(SIGPIPE, SIG_DFL) == SIG_DFL ? 0 : 2);
   }
@@ -55,7 +55,7 @@ TEST(BrokenPipe, ANoteNobodyReadsDoesNotShortenStandardOutput) {
   seedRandom(notedSeed);
   std::ostringstream expected;
   std::ostringstream notes;
-  runDemonstration(expected, notes);
+  runDemonstration(expected, {notes, flavourName});
   ASSERT_NE(notes.str(), "") << "the seed no longer notes anything";
 
   const std::string path = testing::TempDir() + "broken_pipe_test_" + flavourName + ".out";

@@ -8,6 +8,7 @@
 #include "demo/line_output.h"
 #include "demo/sections.h"
 #include "support/exact.h"
+#include "support/flavour.h"
 #include "support/printed.h"
 #include "support/render.h"
 
@@ -39,17 +40,17 @@ DecimalRun runUpToTheDecimalSection(std::uint32_t seed) {
   seedRandom(seed);
   std::ostringstream whole;
   std::ostringstream wholeNotes;
-  runDemonstration(whole, wholeNotes);
+  runDemonstration(whole, {wholeNotes, flavourName});
   seedRandom(seed);
   std::ostringstream discarded;
   showBraArithmetic(discarded);
   showKetArithmetic(discarded);
   Matrix<Fraction<Long>, 3, 5> products;
-  showVectorMatrixProducts(products, discarded, discarded);
+  showVectorMatrixProducts(products, discarded, {discarded, flavourName});
   DecimalRun run;
   std::ostringstream out;
   std::ostringstream notes;
-  showEquationSolution(run.m, out, notes);
+  showEquationSolution(run.m, out, {notes, flavourName});
   run.out = out.str();
   run.notes = notes.str();
   EXPECT_NE(whole.str().find(run.out), std::string::npos) << "seed " << seed << ": not the run's own section";

@@ -1,5 +1,6 @@
 #include <ordavine/scalar/complex.h>
 #include <ordavine/scalar/random.h>
+#include <ordavine/scalar/wrapping.h>
 #include <ordavine/vector/arithmetic.h>
 #include <ordavine/vector/linear_system.h>
 #include <ordavine/vector/random_fill.h>
@@ -34,19 +35,19 @@ Run runWithSeed(std::uint32_t seed) {
   seedRandom(seed);
   std::ostringstream out;
   std::ostringstream notes;
-  runDemonstration(out, notes);
+  runDemonstration(out, {notes, flavourName});
   return {out.str(), notes.str()};
 }
 
 // One of the matrix sections alone, from a seed, with a default-constructed matrix as the
 // entry point gives it.
 template <class SectionMatrix>
-Run runSection(void (*section)(SectionMatrix&, std::ostream&, std::ostream&), std::uint32_t seed) {
+Run runSection(void (*section)(SectionMatrix&, std::ostream&, const MessageStream&), std::uint32_t seed) {
   seedRandom(seed);
   SectionMatrix m;
   std::ostringstream out;
   std::ostringstream notes;
-  section(m, out, notes);
+  section(m, out, {notes, flavourName});
   return {out.str(), notes.str()};
 }
 
@@ -431,17 +432,17 @@ TEST(Demonstration, SectionsTakeTheirDraws) {
       {showKetArithmetic, 52},
       {[](std::ostream& out) {
          Matrix<Fraction<Long>, 3, 5> m;
-         showVectorMatrixProducts(m, out, out);
+         showVectorMatrixProducts(m, out, {out, flavourName});
        },
        std::uint64_t{2} * (15 + 3 + 5 + 5 + 15)},
       {[](std::ostream& out) {
          Matrix<bcd, 7, 7> m;
-         showEquationSolution(m, out, out);
+         showEquationSolution(m, out, {out, flavourName});
        },
        std::uint64_t{2} * 49},
       {[](std::ostream& out) {
          Matrix<Matrix<Fraction<Long>, 2, 2>, 3, 3> m;
-         showMatrixInverse(m, out, out);
+         showMatrixInverse(m, out, {out, flavourName});
        },
        std::uint64_t{2} * 36},
   };
@@ -495,6 +496,21 @@ TEST(Demonstration, AWrongInverseIsNoted) {
                                                         {285, note(withoutPivot)}});
 }
 
+// A run leaves the thread's overflow flag as its arithmetic alone would: raised if it was raised
+// before, and raised by an inversion that wrapped though the product after it did not.
+TEST(Demonstration, ARunKeepsTheOverflowFlagSticky) {
+  const struct {
+    std::uint32_t seed;
+    bool raisedBefore;
+  } runs[] = {{1, true}, {sixteenBitFlavour ? 269u : 0u, false}};  // the second: a wrapped step cancelled out
+  for (const auto& run : runs) {
+    clearOverflow();
+    if (run.raisedBefore) raiseOverflow();
+    runWithSeed(run.seed);
+    EXPECT_TRUE(overflowRaised()) << "seed " << run.seed;
+  }
+}
+
 // Runs whose 32-bit inversion wrapped, and whose product of m with that wrong inverse wraps back
 // to exactly the identity: only the overflow of the product tells that the printed identity
 // proves nothing, and the note must say so.
@@ -507,12 +523,12 @@ TEST(Demonstration, AProductThatWrapsBackToTheIdentityIsNoted) {
     showBraArithmetic(discarded);
     showKetArithmetic(discarded);
     Matrix<F, 3, 5> products;
-    showVectorMatrixProducts(products, discarded, discarded);
+    showVectorMatrixProducts(products, discarded, {discarded, flavourName});
     Matrix<bcd, 7, 7> system;
-    showEquationSolution(system, discarded, discarded);
+    showEquationSolution(system, discarded, {discarded, flavourName});
     Matrix<M, 3, 3> m;
     std::ostringstream notes;
-    showMatrixInverse(m, discarded, notes);
+    showMatrixInverse(m, discarded, {notes, flavourName});
 
     const BlockMatrix identity(M(F(1)));
     const BlockMatrix inverse = identity / m;

@@ -2,7 +2,6 @@
 
 #include "demo/demonstration.h"
 #include "demo/program_exit.h"
-#include "support/flavour.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +37,10 @@ private:
   char buffer_[64];
 };
 
-std::string line(const char* text) { return std::string(flavourName) + ": " + text + "\n"; }
+// The name the messages start with: the caller's, whatever program it is.
+constexpr const char* programName = "exiting";
+
+std::string line(const char* text) { return std::string(programName) + ": " + text + "\n"; }
 std::string cannotWrite(int reason) {
   return line((std::string("cannot write standard output: ") + std::strerror(reason)).c_str());
 }
@@ -67,7 +69,7 @@ TEST(FinishOutput, SaysHowTheRunEndedAndKeepsWhatWasWritten) {
     out << "written";
     if (c.end == RunEnd::writeFailed) out.setstate(std::ios::badbit);
     std::ostringstream err;
-    EXPECT_EQ(finishOutput(out, err, c.end, c.writeError), c.status) << c.what;
+    EXPECT_EQ(finishOutput(out, {err, programName}, c.end, c.writeError), c.status) << c.what;
     EXPECT_EQ(err.str(), c.err) << c.what;
     if (c.flushError == 0 && c.end != RunEnd::writeFailed) {
       EXPECT_EQ(device.written, "written") << c.what;
@@ -89,9 +91,9 @@ TEST(FinishOutput, AFailedWriteEndsTheRun) {
   out.exceptions(std::ios::badbit);
   seedRandom(1);
   std::ostringstream notes;
-  EXPECT_THROW(runDemonstration(out, notes), std::ios_base::failure);
+  EXPECT_THROW(runDemonstration(out, {notes, programName}), std::ios_base::failure);
   std::ostringstream err;
-  EXPECT_EQ(finishOutput(out, err, RunEnd::writeFailed, ENOSPC), 1);
+  EXPECT_EQ(finishOutput(out, {err, programName}, RunEnd::writeFailed, ENOSPC), 1);
   EXPECT_EQ(err.str(), cannotWrite(ENOSPC));
 }
 }  // namespace

@@ -4,7 +4,6 @@
 #include <ordavine/scalar/bcd.h>
 
 #include "demo/result_checks.h"
-#include "support/flavour.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +15,14 @@ using namespace ordavine;
 using namespace ordavine::demo;
 
 namespace {
+using F = Fraction<Long>;
+using M = Matrix<F, 2, 2>;
+
+// The name the notes start with: the caller's, whatever program it is.
+constexpr const char* programName = "checking";
+
+std::string note(const std::string& text) { return std::string(programName) + ": note: " + text + "\n"; }
+
 // What checkDecimalSolution says of m * v = (1, ..., 1 + off, ..., 1), off being
 // coefficient * 10^exponent, written exactly.
 std::string decimalNote(std::uint64_t coefficient, std::int32_t exponent, int component) {
@@ -24,7 +31,7 @@ std::string decimalNote(std::uint64_t coefficient, std::int32_t exponent, int co
   product[component] = bcd(1) + bcd::fromParts(false, coefficient, exponent);
   std::ostringstream out;
   std::ostringstream err;
-  checkDecimalSolution(product, ones, out, err);
+  checkDecimalSolution(product, ones, out, {err, programName});
   return err.str();
 }
 }  // namespace
@@ -34,9 +41,8 @@ std::string decimalNote(std::uint64_t coefficient, std::int32_t exponent, int co
 // smallest such error seen in the programs' runs). The tolerance lies between, so a tolerance a
 // thousand times too loose or too tight is caught.
 TEST(ResultChecks, ADecimalSolutionIsNotedExactlyWhenItIsOffByMoreThanRounding) {
-  const std::string note =
-      std::string(flavourName) +
-      ": note: the decimal solution is inaccurate: m * v differs from the right-hand side\n";
+  const std::string inaccurate =
+      note("the decimal solution is inaccurate: m * v differs from the right-hand side");
   const struct {
     std::uint64_t coefficient;
     std::int32_t exponent;
@@ -46,8 +52,41 @@ TEST(ResultChecks, ADecimalSolutionIsNotedExactlyWhenItIsOffByMoreThanRounding) 
   };
   for (const auto& c : cases) {
     for (int component : {0, 6}) {
-      EXPECT_EQ(decimalNote(c.coefficient, c.exponent, component), c.noted ? note : "")
+      EXPECT_EQ(decimalNote(c.coefficient, c.exponent, component), c.noted ? inaccurate : "")
           << c.coefficient << "e" << c.exponent << " in component " << component;
     }
+  }
+}
+
+// m * i against the identity, with whether the inversion and the product overflowed. A product
+// that is the identity and computed without overflow proves the inverse exact, however the
+// inversion went; any other result is noted, as the overflow's doing where there was one, else
+// as a column without a pivot.
+TEST(ResultChecks, AnInverseIsNotedWithTheCauseOfWhatIsWrong) {
+  const Ket<Bra<M, 3>, 3> identity(M(F(1)));
+  Ket<Bra<M, 3>, 3> wrong = identity;
+  wrong[2][1][0][1] = F(1, 3);
+  const std::string overflowed = note("the inverse is not exact: 32-bit fraction arithmetic overflowed");
+  const std::string withoutPivot = note("the inverse is not exact: no invertible pivot in a column");
+  const struct {
+    const char* what;
+    bool productIsTheIdentity;
+    bool inversionOverflowed;
+    bool productOverflowed;
+    std::string note;
+  } cases[] = {
+      {"an exact inverse", true, false, false, ""},
+      {"an inversion whose wrapped steps cancelled out", true, true, false, ""},
+      {"a product that wrapped back to the identity", true, false, true, overflowed},
+      {"a wrong product, nothing overflowed", false, false, false, withoutPivot},
+      {"a wrong product of an inversion that wrapped", false, true, false, overflowed},
+      {"a wrong product that wrapped", false, false, true, overflowed},
+  };
+  for (const auto& c : cases) {
+    std::ostringstream out;
+    std::ostringstream err;
+    checkInverse(c.productIsTheIdentity ? identity : wrong, identity, c.inversionOverflowed,
+                 c.productOverflowed, out, {err, programName});
+    EXPECT_EQ(err.str(), c.note) << c.what;
   }
 }

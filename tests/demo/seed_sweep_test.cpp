@@ -8,6 +8,7 @@
 
 #include "demo/demonstration.h"
 #include "support/exact.h"
+#include "support/flavour.h"
 #include "support/printed.h"
 #include "support/values.h"
 
@@ -58,7 +59,7 @@ TEST_P(SeedBlock, TheDemonstrationCompletesForEverySeed) {
     seedRandom(seed);
     std::ostringstream out;
     std::ostringstream notes;
-    runDemonstration(out, notes);
+    runDemonstration(out, {notes, flavourName});
     const std::string text = out.str();
     ASSERT_TRUE(text.ends_with("       ordavine >ordavine.txt\n")) << "seed " << seed;
     if (notes.str().find("overflowed") == std::string::npos) expectNormalisedFractions(text, seed);

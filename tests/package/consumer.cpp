@@ -73,6 +73,13 @@ int main() {
   out << q << o::Bra<int, 3>{1, -2, 3} << Q(-1, 2);
   expectText(out.str(), "/1 2\\\n\\3 4/\n<1 -2 3>\n-1/2\n", "values written with <<");
   expectText(o::toText(o::convert<double>(o::Bra<Q, 2>{Q(1, 4), 3})), "<0.25 3>\n", "a converted row");
+  // The overflow flag: raised by a fraction that wraps, and raised again by hand once cleared.
+  o::clearOverflow();
+  static_cast<void>(Q(2147483647) + Q(1));
+  const bool wrapped = o::overflowRaised();
+  o::clearOverflow();
+  o::raiseOverflow();
+  expect(wrapped && o::overflowRaised(), "the overflow flag");
 
   // Three levels of nesting multiply and invert; the identity of any depth.
   using Deep = o::Matrix<o::Matrix<o::Matrix<Wide, 2, 2>, 2, 2>, 2, 2>;

@@ -6,7 +6,9 @@
 // A wrapped result is not an error, but it is no longer the true value, so every operation that
 // wraps raises a sticky overflow flag, in the manner of the floating-point exception flags:
 // nothing lowers it but clearOverflow, so a caller clears it, computes, and then asks
-// overflowRaised whether anything on the way wrapped. Like those flags it is per thread.
+// overflowRaised whether anything on the way wrapped. Like those flags it is per thread. A caller
+// that clears it to watch a computation of its own puts back what was raised before with
+// raiseOverflow, so that its own caller still sees it.
 
 #include <ordavine/scalar/integer.h>
 
@@ -18,6 +20,7 @@ inline thread_local bool overflowed = false;
 
 inline void clearOverflow() { wrapping_detail::overflowed = false; }
 inline bool overflowRaised() { return wrapping_detail::overflowed; }
+inline void raiseOverflow() { wrapping_detail::overflowed = true; }
 
 template <SignedInteger T>
 struct Wrapping {

@@ -1,0 +1,30 @@
+#pragma once
+// Whether a computation's 32-bit fraction arithmetic wrapped, asked without losing what the
+// caller's own flag says: the one per-thread flag is cleared for the computation and raised
+// again afterwards if it was raised before, so that watches in sequence or nested each see only
+// their own computation and the caller still sees everything.
+
+#include <ordavine/scalar/wrapping.h>
+
+#include <concepts>
+#include <functional>
+#include <utility>
+
+namespace ordavine::demo {
+
+template <std::invocable Computation>
+[[nodiscard]] bool overflowsDuring(Computation&& computation) {
+  // Puts the caller's flag back however the computation ends, a throw included.
+  struct RaiseAgain {
+    bool raised;
+    ~RaiseAgain() {
+      if (raised) raiseOverflow();
+    }
+  };
+  const RaiseAgain before{overflowRaised()};
+  clearOverflow();
+  std::invoke(std::forward<Computation>(computation));
+  return overflowRaised();
+}
+
+}  // namespace ordavine::demo
