@@ -1,0 +1,17 @@
+# Fails naming every program of LIST (lines <target>=<file>) whose file exists.
+#   cmake -DLIST=... -P expect_not_built.cmake
+file(STRINGS ${LIST} entries)
+set(built "")
+foreach(entry IN LISTS entries)
+  string(REGEX REPLACE "=.*" "" target "${entry}")
+  string(REGEX REPLACE "^[^=]*=" "" file "${entry}")
+  if(EXISTS "${file}")
+    list(APPEND built ${target})
+  endif()
+endforeach()
+list(LENGTH entries count)
+if(built)
+  list(JOIN built " " built)
+  message(FATAL_ERROR "the parent's all built programs of the subproject: ${built}")
+endif()
+message(STATUS "none of the subproject's ${count} programs was built")
