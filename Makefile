@@ -96,26 +96,29 @@ bench-build:
 	@$(call need_packages,bench-build)
 	@$(call quiet_build,bench)
 
-# The libFuzzer targets of tests/fuzz (Clang), each for FUZZ_SECONDS, all at once. A finding
-# is saved under build/fuzz/findings/ and fails the target; it then belongs in a regular test.
+# The libFuzzer targets of tests/fuzz (Clang), every <name>_fuzz.cpp there, each for
+# FUZZ_SECONDS, all at once. A finding is saved under build/fuzz/findings/ and fails the target;
+# it then belongs in a regular test.
 FUZZ_SECONDS ?= 20
+FUZZ_TARGETS = $(patsubst tests/fuzz/%_fuzz.cpp,%,$(wildcard tests/fuzz/*_fuzz.cpp))
 
 fuzz:
 	@$(call need_packages,fuzz)
 	@$(call quiet_build,fuzz)
-	tests/fuzz/run.sh build/fuzz $(FUZZ_SECONDS) text_box fraction bcd elimination
+	tests/fuzz/run.sh build/fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 # clang-tidy with .clang-tidy over every source, the benchmarks and fuzz targets included, files
 # in parallel; any warning fails. The compile commands come from a configuration that is never
 # built. Not the sources that are no part of it: the compile-fail cases, which the compiler sees
-# only through their test, and the consumer of the installed package, a project of its own.
+# only through their test, and the two consumers, the installed package's and the parent project
+# that adds the source tree, projects of their own.
 CLANG_TIDY ?= clang-tidy-16
 
 tidy:
 	@$(call need_packages,tidy)
 	@cmake -S . -B build/tidy -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DORDA_BUILD_BENCHMARKS=ON \
 	  -DORDA_BUILD_FUZZERS=ON >/dev/null
-	git ls-files '*.cpp' ':!tests/compile_fail' ':!tests/package' | xargs -P $(JOBS) -n 1 $(CLANG_TIDY) -p build/tidy --quiet
+	git ls-files '*.cpp' ':!tests/compile_fail' ':!tests/package' ':!tests/subproject' | xargs -P $(JOBS) -n 1 $(CLANG_TIDY) -p build/tidy --quiet
 
 CLANG_FORMAT ?= clang-format-16
 SOURCES = $(shell git ls-files '*.h' '*.cpp')
@@ -133,12 +136,13 @@ install:
 	@$(call quiet_build,release,ordawin ordavine)
 	cmake --install build/release --prefix $(PREFIX) --strip
 
-# The package consumer alone: tests/package, a project of its own, built against a fresh install
-# of the release build and run (the CTest tests package.*, part of make test).
+# The consumers alone: tests/package, a project of its own, built against a fresh install of the
+# release build and run, and tests/subproject, a parent project that adds the source tree with
+# add_subdirectory() (the CTest tests package.* and subproject.*, part of make test).
 package-test:
 	@$(call quiet_build,release)
 	@$(call need_tests,release)
-	ctest --preset release -R '^package\.'
+	ctest --preset release -R '^(package|subproject)\.'
 
 # The other platforms. Each builds with its preset and checks that its ordawin and ordavine print
 # what the host's print for the same seed; none installs anything.

@@ -130,7 +130,10 @@ TEST(BcdPlatform, LongDoubleArithmeticKeepsSixtyFourBits) {
   EXPECT_NE(one + 0x1p-63L, 1.0L);
 }
 
-TEST(BcdFromLongDouble, RoundsToEighteenDigitsAsTheCLibraryDoes) {
+// The suites named *AgainstTheX87 take the host's long double as the oracle: its x87 arithmetic,
+// or the C library's conversions. The memcheck runs leave them out: valgrind computes long double
+// with the 53 bits of a double.
+TEST(BcdFromLongDoubleAgainstTheX87, RoundsToEighteenDigitsAsTheCLibraryDoes) {
   for (const Extended& x : sweepValues()) {
     ASSERT_EQ(held(bcd(x, bcd::fullPrecision)), libraryDigits(x)) << exact(x);
   }
@@ -138,7 +141,7 @@ TEST(BcdFromLongDouble, RoundsToEighteenDigitsAsTheCLibraryDoes) {
 
 // The paths from binary to decimal change where the last digit kept passes 10^-27 (5^27 < 2^64)
 // and 10^-55 (5^55 < 2^128): values on either side of each, and of the powers of ten between.
-TEST(BcdFromLongDouble, RoundsAtTheEdgesOfEachPath) {
+TEST(BcdFromLongDoubleAgainstTheX87, RoundsAtTheEdgesOfEachPath) {
   for (const int power : {-9, -10, -11, -36, -37, -38, -39}) {
     for (const char* mantissa : {"1", "9.99999999999999999", "9.999999999999999995", "1.000000000000000005",
                                  "3.14159265358979323846"}) {
@@ -149,7 +152,7 @@ TEST(BcdFromLongDouble, RoundsAtTheEdgesOfEachPath) {
   }
 }
 
-TEST(BcdToExtended, GivesTheNearestExtendedValue) {
+TEST(BcdToExtendedAgainstTheX87, GivesTheNearestExtendedValue) {
   for (const Extended& x : sweepValues()) {
     const bcd decimal(x, bcd::fullPrecision);
     const Extended nearest = libraryNearest(held(decimal));
@@ -222,7 +225,7 @@ TEST(BcdFromLongDouble, RoundsToPlacesOrEighteenDigitsHalfAwayFromZero) {
   }
 }
 
-TEST(BcdToExtended, KeepsTheEdgesOfTheRange) {
+TEST(BcdToExtendedAgainstTheX87, KeepsTheEdgesOfTheRange) {
   struct Case {
     Value value;
     Value expected;
@@ -269,7 +272,7 @@ struct Parts {
 // The software path these tests reach is the same everywhere, and the software-extended build
 // checks it against the x87.
 
-TEST(BcdToExtended, ConvertsAtBothEndsOfTheDecimalRange) {
+TEST(BcdToExtendedAgainstTheX87, ConvertsAtBothEndsOfTheDecimalRange) {
   if (!Extended::isHostLongDouble) GTEST_SKIP() << "the C library's long double is not the x87 format here";
   const Parts cases[] = {
       // The top: 10^4932 is the one value with its last digit there; 18 digits of the largest
@@ -307,7 +310,7 @@ TEST(BcdToExtended, ConvertsAtBothEndsOfTheDecimalRange) {
 
 // The leading digit's range is the extended range's, to the decade: one decade further out
 // either way, every value overflows or vanishes (as the C library converts it).
-TEST(BcdToExtended, LeadingDigitRangeIsTheExtendedRange) {
+TEST(BcdToExtendedAgainstTheX87, LeadingDigitRangeIsTheExtendedRange) {
   const auto nearest = [](const std::string& mantissa, int exponent) {
     return libraryNearest(mantissa + "e" + std::to_string(exponent));
   };
@@ -322,7 +325,7 @@ TEST(BcdToExtended, LeadingDigitRangeIsTheExtendedRange) {
 // exponents, on exact ties (of 65 significant bits, to even), and on a quotient within 2^-62
 // ulp below a rounding midpoint, where the reciprocal's rounding up reaches the midpoint itself
 // and only the exact division can tell.
-TEST(BcdToExtended, GivesTheNearestOnEveryPath) {
+TEST(BcdToExtendedAgainstTheX87, GivesTheNearestOnEveryPath) {
   if (!Extended::isHostLongDouble) GTEST_SKIP() << "the C library's long double is not the x87 format here";
   const Parts cases[] = {
       {147573952589676413, 3},  // × 125 is 2^64 + 9: half way, to the even 2^64 + 8
@@ -399,7 +402,7 @@ TEST(BcdArithmetic, RoundsEachResultOnceToEighteenDigits) {
 // Where long double is the x87 format both ways of computing exist: its arithmetic, and the
 // software one every other host uses. They agree on every operation, from the conversion of
 // the operands to the rounding of the result.
-TEST(BcdArithmetic, SoftwareGivesTheX87Results) {
+TEST(BcdArithmeticAgainstTheX87, SoftwareGivesTheX87Results) {
   if (!Extended::isHostLongDouble) GTEST_SKIP() << "long double is not the x87 format here";
   // The moderate values of the sweep, then every 8th of the others (denormals and the largest
   // values, slow to convert, whose products and quotients leave the range).
