@@ -1,7 +1,10 @@
 #include <ordavine/scalar/scalar_text.h>
+#include <ordavine/scalar/wide_integer.h>
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 
 namespace ordavine {
@@ -10,6 +13,13 @@ namespace ordavine {
 // characters, a complex 23.
 
 namespace {
+// "inf" or "nan", with a '-' when negative.
+char* writeNonFinite(char* first, bool negative, bool nan) {
+  if (negative) *first++ = '-';
+  for (const char* name = nan ? "nan" : "inf"; *name != '\0'; ++name) *first++ = *name;
+  return first;
+}
+
 // Writes "%.3g" of x at first and returns the end of the text (no NUL). std::to_chars in the
 // general format with precision 3 gives exactly what printf gives for finite values, without
 // printf's parsing and locale. Infinities and NaNs are written here, as "inf" and "nan" with
@@ -24,11 +34,67 @@ char* formatGeneral3(char* first, char* last, double x) {
       return std::to_chars(first, last, std::abs(whole)).ptr;
     }
   } else if (!std::isfinite(x)) {
-    if (std::signbit(x)) *first++ = '-';
-    for (const char* name = std::isnan(x) ? "nan" : "inf"; *name != '\0'; ++name) *first++ = *name;
-    return first;
+    return writeNonFinite(first, std::signbit(x), std::isnan(x));
   }
   return std::to_chars(first, last, x, std::chars_format::general, 3).ptr;
+}
+
+// Writes "%.3g" of a bcd's own value, from its decimal digits: whatever its magnitude, even far
+// beyond a double's range. The coefficient is rounded to three significant digits, an exact tie
+// to even as printf rounds a double that is one; the fixed form is used for decimal exponents
+// from -4 to 2, the exponent form (a sign and at least two digits) otherwise.
+char* formatGeneral3(char* first, char* last, const bcd& x) {
+  if (x.kind() != bcd::Kind::finite) return writeNonFinite(first, x.negative(), x.kind() == bcd::Kind::nan);
+  if (x.negative()) *first++ = '-';
+  std::uint64_t coefficient = x.coefficient();
+  if (coefficient == 0) {
+    *first++ = '0';
+    return first;
+  }
+  std::int64_t exponent = x.exponent();  // of the coefficient's last digit
+  if (const int dropped = decimalDigits(coefficient) - 3; dropped > 0) {
+    const std::uint64_t unit = powersOfTen[static_cast<std::size_t>(dropped)];
+    const std::uint64_t rest = coefficient % unit;
+    coefficient /= unit;
+    if (rest > unit / 2 || (rest == unit / 2 && coefficient % 2 == 1)) ++coefficient;  // 999 may become 1000
+    exponent += dropped;
+  }
+  while (coefficient % 10 == 0) {
+    coefficient /= 10;
+    ++exponent;
+  }
+  char digits[3] = {};
+  const int count = static_cast<int>(std::to_chars(digits, digits + sizeof digits, coefficient).ptr - digits);
+  const std::int64_t leading = exponent + count - 1;  // the decimal exponent of the first digit
+  if (leading < -4 || leading >= 3) {
+    *first++ = digits[0];
+    if (count > 1) {
+      *first++ = '.';
+      for (int i = 1; i < count; ++i) *first++ = digits[i];
+    }
+    *first++ = 'e';
+    *first++ = leading < 0 ? '-' : '+';
+    const std::uint64_t magnitude = static_cast<std::uint64_t>(leading < 0 ? -leading : leading);
+    if (magnitude < 10) *first++ = '0';
+    return std::to_chars(first, last, magnitude).ptr;
+  }
+  if (exponent >= 0) {  // a whole number below 1000: its digits, then its zeros
+    for (int i = 0; i < count; ++i) *first++ = digits[i];
+    for (std::int64_t i = 0; i < exponent; ++i) *first++ = '0';
+    return first;
+  }
+  // Digits after the point: below 1, behind "0." and the zeros before the first digit.
+  const std::int64_t whole = leading + 1;  // digits before the point
+  if (whole <= 0) {
+    *first++ = '0';
+    *first++ = '.';
+    for (std::int64_t i = whole; i < 0; ++i) *first++ = '0';
+  }
+  for (int i = 0; i < count; ++i) {
+    if (whole > 0 && i == whole) *first++ = '.';
+    *first++ = digits[i];
+  }
+  return first;
 }
 }  // namespace
 
@@ -53,8 +119,8 @@ TextBox& appendValue(TextBox& box, const complex& x) {
 }
 
 TextBox& appendValue(TextBox& box, const bcd& x) {
-  char text[32];
-  *formatGeneral3(text, text + sizeof text - 1, x.toDouble()) = '\0';
+  char text[32];  // the longest is "-1.23e+1000000017"
+  *formatGeneral3(text, text + sizeof text - 1, x) = '\0';
   return box.appendText(text);
 }
 
