@@ -115,7 +115,7 @@ void checkRounding(long double x, int places, const bcd& r) {
   check(r.negative() == std::signbit(x));
   if (std::isnan(x)) return check(r.kind() == bcd::Kind::nan);
   if (std::isinf(x)) return check(r.kind() == bcd::Kind::infinite);
-  check(r.kind() == bcd::Kind::finite);
+  check(r.kind() == bcd::Kind::finite && !r.toExtended().isInfinite());  // finite, also converted back
   check(r.coefficient() < kTen18);
   if (r.coefficient() == 0) {
     check(r.exponent() == 0);

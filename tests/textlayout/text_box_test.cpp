@@ -278,38 +278,38 @@ TEST(TextBoxMemory, TakenChildOutlivesItsFormerParent) {
 // character, C1 included: a box is not made from such a text, nothing is left allocated, and the
 // box appended to keeps what it held. The same in every build, with utf8proc or without.
 TEST(TextBoxText, ControlCharactersAndInvalidUtf8AreRefused) {
-  const char* refused[] = {
-      "\n",
-      "1\n2",
-      "\t",
-      "a\tb",
-      "\r",
-      "\x1B[1m",
-      "\x7F",
-      "\x01",  // C0 controls and DEL
-      "\xC2\x85",
-      "x\xC2\x80",
-      "\xC2\x9B"
-      "1m",
-      "\xC2\x9F",    // C1: NEL, the first, CSI, the last
-      "ab\xE2\x82",  // cut short
-      "\xC0\xAF",
-      "\xE0\x80\xAF",  // overlong
-      "\xED\xA0\x80",
-      "\xED\xBF\xBF",  // encoded surrogates
-      "\x80",
-      "a\xBF"
-      "b",
-      "\xF4\x90\x80\x80",
-      "\xFF",  // no lead byte, beyond U+10FFFF
+  const struct {
+    const char* text;
+    const char* what;
+  } refused[] = {
+      {"1\n2", "a line feed"},
+      {"a\tb", "a tab"},
+      {"\r", "a carriage return"},
+      {"\x1B[1m", "an escape"},
+      {"\x01", "the first C0 control"},
+      {"\x7F", "DEL"},
+      {"\xC2\x85", "NEL, a C1 control"},
+      {"x\xC2\x80", "the first C1 control"},
+      {"\xC2\x9Bm", "CSI, a C1 control"},
+      {"\xC2\x9F", "the last C1 control"},
+      {"ab\xE2\x82", "a sequence cut short"},
+      {"\xF0\x9F\x98", "a sequence cut short"},
+      {"\xC0\xAF", "an overlong '/'"},
+      {"\xE0\x80\xAF", "an overlong '/' of three bytes"},
+      {"\xED\xA0\x80", "the first surrogate"},
+      {"\xED\xBF\xBF", "the last surrogate"},
+      {"\x80", "a continuation byte alone"},
+      {"a\xBFz", "a continuation byte alone"},
+      {"\xF4\x90\x80\x80", "U+110000"},
+      {"\xFF", "a byte that begins nothing"},
   };
-  for (const char* text : refused) {
+  for (const auto& [text, what] : refused) {
     TextBox box;
     box.appendText("kept");
     {
       const AllocationScope scope;
-      EXPECT_THROW(box.appendText(text), std::invalid_argument) << "text " << testing::PrintToString(text);
-      EXPECT_THROW(TextBox leaf(text), std::invalid_argument);
+      EXPECT_THROW(box.appendText(text), std::invalid_argument) << what;
+      EXPECT_THROW(TextBox leaf(text), std::invalid_argument) << what;
       EXPECT_EQ(scope.releases(), scope.allocations());
     }
     EXPECT_EQ(box.childCount(), 1);

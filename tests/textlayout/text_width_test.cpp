@@ -67,6 +67,8 @@ const WidthCase kUnicodeCases[] = {
      "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7!",
      12, 15},                                                      // a line of them: x = flag + family!
     {"cafe\xCC\x81 \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD ok", 10, 11},  // a line of them: accented word, thumbs
+    // A cluster may begin with the ASCII character before the first other byte.
+    {"press 1\xEF\xB8\x8F\xE2\x83\xA3", 8, 9},  // "press " and a keycap
 };
 
 TEST(DisplayWidth, MeasuresGraphemeClustersAsWcwidthDoes) {
@@ -137,12 +139,9 @@ TEST(DisplayWidth, CountsColumnsNotBytes) {
   }
 }
 
-// The ASCII before the first other byte is counted as it is, the rest decoded; a cluster may
-// begin with the ASCII character just before (an accented letter, a keycap).
+// The ASCII before the first other byte is counted as it is, the rest decoded.
 TEST(DisplayWidth, AsciiAroundOtherText) {
   EXPECT_EQ(displayWidth("x = \xC2\xBD + \xC2\xBD"), 9u);
   EXPECT_EQ(displayWidth(std::string_view("a\0b", 3)), 3u);  // the length given, not a NUL
-  if (!displayWidthsFromUnicodeData()) GTEST_SKIP() << "built without utf8proc: one column a character";
-  EXPECT_EQ(displayWidth("press 1\xEF\xB8\x8F\xE2\x83\xA3"), 8u);  // "press " and a keycap
 }
 }  // namespace
