@@ -338,11 +338,13 @@ bcd::bcd(const Extended& value, int places) {
 }
 
 bcd::bcd(long double value, int places) : bcd(Extended::fromLongDouble(value), places) {
-  // Only IEEE quadruple precision holds finite values beyond the extended range, in its largest
-  // binade: they give the largest finite value, as the extended value just below them does.
-  if (kind_ == Kind::infinite && std::isfinite(value)) {
-    const Extended largest = Extended::fromBits(x87::maxBiasedExponent - 1, ~std::uint64_t{0});
-    *this = bcd(negative_ ? -largest : largest, places);
+  // Only IEEE quadruple precision holds finite values beyond the extended range, at the top of
+  // its largest binade: they give what the largest extended value gives.
+  if constexpr (!Extended::isHostLongDouble) {
+    if (kind_ == Kind::infinite && std::isfinite(value)) {
+      const Extended largest = Extended::fromBits(x87::maxBiasedExponent - 1, ~std::uint64_t{0});
+      *this = bcd(negative_ ? -largest : largest, places);
+    }
   }
 }
 

@@ -9,8 +9,8 @@
 
 namespace ordavine {
 
-// Buffer sizes hold the longest possible text and its NUL: "%.3g" needs at most 10
-// characters, a complex 23.
+// Buffer sizes hold the longest possible text and its NUL: "%.3g" of a double needs at most 10
+// characters, a complex 23, a bcd 17.
 
 namespace {
 // "inf" or "nan", with a '-' when negative.
@@ -119,7 +119,7 @@ TextBox& appendValue(TextBox& box, const complex& x) {
 }
 
 TextBox& appendValue(TextBox& box, const bcd& x) {
-  char text[32];  // the longest is "-1.23e+1000000017"
+  char text[32];  // the longest, "-1.23e+1000000017", has the largest exponent fromParts allows
   *formatGeneral3(text, text + sizeof text - 1, x) = '\0';
   return box.appendText(text);
 }

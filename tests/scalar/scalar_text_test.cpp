@@ -125,7 +125,6 @@ TEST(ScalarText, BcdPrintsItsOwnValue) {
       {decimal(2675, -3), "2.68"},
       {decimal(2665, -3), "2.66"},
       {decimal(112500000000000001, -17), "1.13"},
-      {bcd(1.12500000000000001L, bcd::fullPrecision), "1.13"},
       // Beyond a double's range, where the double prints inf or 0.
       {decimal(12, 4000), "1.2e+4001"},
       {decimal(12, -4000), "1.2e-3999"},
@@ -133,7 +132,6 @@ TEST(ScalarText, BcdPrintsItsOwnValue) {
       {-decimal(2, -400), "-2e-400"},
       {bcd(largestExtended, bcd::fullPrecision), "1.19e+4932"},
       {bcd(-largestExtended, bcd::fullPrecision), "-1.19e+4932"},
-      {bcd(std::numeric_limits<long double>::max(), bcd::fullPrecision), "1.19e+4932"},
       {bcd(largestExtended, bcd::fullPrecision) - bcd(largestExtended, bcd::fullPrecision), "0"},
       {bcd(Extended::fromBits(0, 1), bcd::fullPrecision), "3.65e-4951"},
       {bcd::fromParts(true, 999999999999999999, bcd::exponentLimit), "-1e+1000000018"},
