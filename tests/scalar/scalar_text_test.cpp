@@ -297,8 +297,8 @@ TEST(ScalarText, BcdPrintsAsItsNearestDoubleDoesWithinTheDoubleRange) {
   // Near a tie the double is a second rounding that may take the value across it: 2.675 has a
   // double just below, which printf rounds down, and 23.2500000000000001 the double 23.25,
   // which rounds to even, where the bcd rounds up. The table above has such values; here they
-  // are left out unless the double is the bcd's value exactly (1.125, a binary fraction), and counted, so
-  // that a test that left out everything would not pass.
+  // are left out unless the double is the bcd's value exactly (1.125, a binary fraction), and
+  // counted, so that a test that left out everything would not pass.
   std::size_t roundedTwice = 0;
   for (const bcd& x : values) {
     const double nearest = x.toDouble();
