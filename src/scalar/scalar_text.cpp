@@ -39,18 +39,13 @@ char* formatGeneral3(char* first, char* last, double x) {
   return std::to_chars(first, last, x, std::chars_format::general, 3).ptr;
 }
 
-// Writes "%.3g" of a bcd's own value, from its decimal digits: whatever its magnitude, even far
-// beyond a double's range. The coefficient is rounded to three significant digits, an exact tie
-// to even as printf rounds a double that is one; the fixed form is used for decimal exponents
-// from -4 to 2, the exponent form (a sign and at least two digits) otherwise.
-char* formatGeneral3(char* first, char* last, const bcd& x) {
-  if (x.kind() != bcd::Kind::finite) return writeNonFinite(first, x.negative(), x.kind() == bcd::Kind::nan);
+// Writes "%.3g" of a finite, non-zero bcd from its own decimal digits, for a value beyond a
+// double's normal range, whose "%.3g" is always the exponent form: the coefficient rounded to
+// three significant digits (an exact tie to even, as printf rounds a double that is one),
+// trailing zeros dropped, and the exponent with its sign and at least two digits.
+char* formatExponent3(char* first, char* last, const bcd& x) {
   if (x.negative()) *first++ = '-';
   std::uint64_t coefficient = x.coefficient();
-  if (coefficient == 0) {
-    *first++ = '0';
-    return first;
-  }
   std::int64_t exponent = x.exponent();  // of the coefficient's last digit
   if (const int dropped = decimalDigits(coefficient) - 3; dropped > 0) {
     const std::uint64_t unit = powersOfTen[static_cast<std::size_t>(dropped)];
@@ -66,35 +61,16 @@ char* formatGeneral3(char* first, char* last, const bcd& x) {
   char digits[3] = {};
   const int count = static_cast<int>(std::to_chars(digits, digits + sizeof digits, coefficient).ptr - digits);
   const std::int64_t leading = exponent + count - 1;  // the decimal exponent of the first digit
-  if (leading < -4 || leading >= 3) {
-    *first++ = digits[0];
-    if (count > 1) {
-      *first++ = '.';
-      for (int i = 1; i < count; ++i) *first++ = digits[i];
-    }
-    *first++ = 'e';
-    *first++ = leading < 0 ? '-' : '+';
-    const std::uint64_t magnitude = static_cast<std::uint64_t>(leading < 0 ? -leading : leading);
-    if (magnitude < 10) *first++ = '0';
-    return std::to_chars(first, last, magnitude).ptr;
-  }
-  if (exponent >= 0) {  // a whole number below 1000: its digits, then its zeros
-    for (int i = 0; i < count; ++i) *first++ = digits[i];
-    for (std::int64_t i = 0; i < exponent; ++i) *first++ = '0';
-    return first;
-  }
-  // Digits after the point: below 1, behind "0." and the zeros before the first digit.
-  const std::int64_t whole = leading + 1;  // digits before the point
-  if (whole <= 0) {
-    *first++ = '0';
+  *first++ = digits[0];
+  if (count > 1) {
     *first++ = '.';
-    for (std::int64_t i = whole; i < 0; ++i) *first++ = '0';
+    for (int i = 1; i < count; ++i) *first++ = digits[i];
   }
-  for (int i = 0; i < count; ++i) {
-    if (whole > 0 && i == whole) *first++ = '.';
-    *first++ = digits[i];
-  }
-  return first;
+  *first++ = 'e';
+  *first++ = leading < 0 ? '-' : '+';
+  const std::uint64_t magnitude = static_cast<std::uint64_t>(leading < 0 ? -leading : leading);
+  if (magnitude < 10) *first++ = '0';
+  return std::to_chars(first, last, magnitude).ptr;
 }
 }  // namespace
 
@@ -118,9 +94,20 @@ TextBox& appendValue(TextBox& box, const complex& x) {
   return box.appendText(text);
 }
 
+// A bcd prints as its nearest extended value rounded to double does, wherever that double is a
+// normal number or the bcd is zero: the printed digits of every value within double's range stay
+// those of the double, a second rounding included (1.87499999999999999 prints "1.88", as its
+// double 1.875 does). Only a value that double cannot hold, past its largest value or below its
+// smallest normal one, where the double would print "inf", "0" or fewer than three true digits,
+// prints from its own decimal digits.
 TextBox& appendValue(TextBox& box, const bcd& x) {
   char text[32];  // the longest, "-1.23e+1000000017", has the largest exponent fromParts allows
-  *formatGeneral3(text, text + sizeof text - 1, x) = '\0';
+  const double nearest = x.toDouble();
+  if (x.kind() == bcd::Kind::finite && x.coefficient() != 0 && !std::isnormal(nearest)) {
+    *formatExponent3(text, text + sizeof text - 1, x) = '\0';
+  } else {
+    *formatGeneral3(text, text + sizeof text - 1, nearest) = '\0';
+  }
   return box.appendText(text);
 }
 

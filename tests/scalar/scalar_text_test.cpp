@@ -92,7 +92,9 @@ bcd decimal(std::uint64_t coefficient, std::int32_t exponent) {
 
 // A bcd prints "%.3g" of its own value, rounded from its decimal digits, at any magnitude: far
 // beyond a double's range, with as many exponent digits as it takes.
-TEST(ScalarText, BcdPrintsItsOwnValue) {
+// Within a double's normal range a bcd prints as its nearest double does, a second rounding
+// near a tie included; beyond it, from its own digits, where the double would print inf or 0.
+TEST(ScalarText, BcdPrintsItsValue) {
   const long double inf = std::numeric_limits<long double>::infinity();
   const Extended largestExtended = Extended::fromBits(0x7ffe, ~std::uint64_t{0});
   const struct {
@@ -106,29 +108,23 @@ TEST(ScalarText, BcdPrintsItsOwnValue) {
       {bcd(1000), "1e+03"},
       {bcd(0), "0"},
       {-bcd(0), "-0"},
-      {decimal(5, -1), "0.5"},
-      {decimal(1, -4), "0.0001"},
-      {decimal(1, -5), "1e-05"},
-      {decimal(99995, -9), "0.0001"},  // 0.000099995 rounds up into the fixed form
-      {decimal(99949, -9), "9.99e-05"},
-      {decimal(9995, -3), "10"},  // a tie, to even: 9.99|5 carries to 10.0
-      {decimal(9994, -1), "999"},
-      {decimal(9995, -1), "1e+03"},
-      {decimal(123456, 0), "1.23e+05"},
-      {decimal(120, 0), "120"},
-      {decimal(123, -2), "1.23"},
-      {decimal(125, -3), "0.125"},
-      // Ties to even, as printf rounds a double that is one: 1.125 is one, 1.135 and 2.675 are
-      // held exactly here, though no double is either; one unit past a tie rounds up.
-      {decimal(1125, -3), "1.12"},
-      {decimal(1135, -3), "1.14"},
-      {decimal(2675, -3), "2.68"},
-      {decimal(2665, -3), "2.66"},
-      {decimal(112500000000000001, -17), "1.13"},
-      // Beyond a double's range, where the double prints inf or 0.
+      // Near a tie the double decides: 1.87499999999999999 and 1.12500000000000001 have the
+      // doubles 1.875 and 1.125, which round to even; 2.675's double lies below it.
+      {decimal(187499999999999999, -17), "1.88"},
+      {decimal(112500000000000001, -17), "1.12"},
+      {decimal(2675, -3), "2.67"},
+      {decimal(18, 307), "1.8e+308"},  // past the largest double
+      // Beyond the range: three digits from the coefficient, an exact tie to even, a carry
+      // into a new leading digit, and the exponent's sign and two digits at least.
       {decimal(12, 4000), "1.2e+4001"},
       {decimal(12, -4000), "1.2e-3999"},
-      {decimal(18, 307), "1.8e+308"},
+      {decimal(1125, 3997), "1.12e+4000"},
+      {decimal(1135, 3997), "1.14e+4000"},
+      {decimal(2665, 3997), "2.66e+4000"},
+      {decimal(112500000000000001, 3983), "1.13e+4000"},
+      {decimal(9995, 3997), "1e+4001"},
+      {decimal(9994, 3997), "9.99e+4000"},
+      {decimal(5, -310), "5e-310"},  // below the smallest normal double
       {-decimal(2, -400), "-2e-400"},
       {bcd(largestExtended, bcd::fullPrecision), "1.19e+4932"},
       {bcd(-largestExtended, bcd::fullPrecision), "-1.19e+4932"},
@@ -244,27 +240,6 @@ TEST(ScalarText, DoublesPrintExactlyAsPrintfDoes) {
   }
 }
 
-// Whether x lies half way between two three-digit values, or within 15 digits of it: then its
-// nearest double may lie on the other side of the tie, or on it.
-bool isNearTie(const bcd& x) {
-  std::uint64_t c = x.coefficient();
-  for (int digits = decimalDigits(c); digits > 15; --digits) c = (c + 5) / 10;
-  while (c != 0 && c % 10 == 0) c /= 10;
-  return c >= 1000 && c <= 9999 && c % 10 == 5;
-}
-
-// Whether x is a binary fraction, c × 10^e = c × 5^e × 2^e: a whole number, or one whose
-// coefficient 5^-e divides.
-bool isBinaryFraction(const bcd& x) {
-  if (x.exponent() >= 0) return true;
-  std::uint64_t c = x.coefficient();
-  for (int i = 0; i < -x.exponent(); ++i) {
-    if (c % 5 != 0) return false;
-    c /= 5;
-  }
-  return true;
-}
-
 // Within a double's normal range a bcd prints as it did through its nearest double: the
 // demonstration's values (quotients of small integers, and what an elimination makes of them),
 // the nearest bcd to doubles of any bit pattern, and decimals of 18 digits and of a few.
@@ -294,22 +269,10 @@ TEST(ScalarText, BcdPrintsAsItsNearestDoubleDoesWithinTheDoubleRange) {
     values.push_back(
         bcd::fromParts(negative, random() % 1000000, static_cast<std::int32_t>(random() % 21) - 10));
   }
-  // Near a tie the double is a second rounding that may take the value across it: 2.675 has a
-  // double just below, which printf rounds down, and 23.2500000000000001 the double 23.25,
-  // which rounds to even, where the bcd rounds up. The table above has such values; here they
-  // are left out unless the double is the bcd's value exactly (1.125, a binary fraction), and
-  // counted, so that a test that left out everything would not pass.
-  std::size_t roundedTwice = 0;
   for (const bcd& x : values) {
-    const double nearest = x.toDouble();
-    if (isNearTie(x) && !isBinaryFraction(x)) {
-      ++roundedTwice;
-      continue;
-    }
-    ASSERT_EQ(printed(x), printfLine(nearest))
+    ASSERT_EQ(printed(x), printfLine(x.toDouble()))
         << (x.negative() ? "-" : "") << x.coefficient() << "e" << x.exponent();
   }
-  EXPECT_LT(roundedTwice, values.size() / 100);
 }
 
 TEST(ScalarText, ComplexPartsPrintExactlyAsPrintfDoes) {
