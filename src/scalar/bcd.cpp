@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
@@ -39,13 +40,6 @@ void dropTrailingZeros(std::uint64_t& coefficient, std::int32_t& exponent) {
 
 // The number of bits of x, as a signed int for exponent arithmetic.
 constexpr int bitWidth(std::uint64_t x) { return static_cast<int>(std::bit_width(x)); }
-
-// The number of decimal digits of a nonzero coefficient below 10^18.
-int decimalDigits(std::uint64_t coefficient) {
-  int digits = 1;
-  while (digits < bcd::maxDigits && coefficient >= powersOfTen[static_cast<std::size_t>(digits)]) ++digits;
-  return digits;
-}
 
 // floor(b × log10 2), exact for |b| <= 16600.
 constexpr int floorLog10Pow2(int b) { return static_cast<int>(std::int64_t{b} * 1292913986 >> 32); }
@@ -335,6 +329,23 @@ bcd::bcd(const Extended& value, int places) {
   }
   // Rounding 9.99... up may give 10^18, whose zeros go like any others.
   *this = bcd(negative_, (t.doubled + 1) / 2, t.exponent);
+  // The largest extended values round up past the range (1.18973149535723176502e4932 to
+  // 1.18973149535723177e4932, which converts to infinity): they round down instead, so that a
+  // finite value always gives a finite one.
+  if (exponent_ + decimalDigits(coefficient_) - 1 >= largestLeadingExponent && toExtended().isInfinite()) {
+    *this = bcd(negative_, t.doubled / 2, t.exponent);
+  }
+}
+
+bcd::bcd(long double value, int places) : bcd(Extended::fromLongDouble(value), places) {
+  // Only IEEE quadruple precision holds finite values beyond the extended range, at the top of
+  // its largest binade: they give what the largest extended value gives.
+  if constexpr (!Extended::isHostLongDouble) {
+    if (kind_ == Kind::infinite && std::isfinite(value)) {
+      const Extended largest = Extended::fromBits(x87::maxBiasedExponent - 1, ~std::uint64_t{0});
+      *this = bcd(negative_ ? -largest : largest, places);
+    }
+  }
 }
 
 Extended bcd::toExtended() const { return toBinary<Extended>(*this); }

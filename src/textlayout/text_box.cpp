@@ -1,5 +1,6 @@
 #include <ordavine/textlayout/text_box.h>
 #include <ordavine/textlayout/text_width.h>
+#include <ordavine/textlayout/utf8.h>
 
 #include <algorithm>
 #include <array>
@@ -241,17 +242,26 @@ TextBox::~TextBox() {
 }
 
 std::size_t TextBox::widthOf(const char* text, std::size_t length) {
-  for (std::size_t i = 0; i < length; ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte < 0x20u || byte == 0x7Fu) {
+  const std::string_view whole(text, length);
+  for (std::size_t i = 0; i < length;) {
+    const Utf8Character character = decodeUtf8(whole.substr(i));
+    if (character.length == 0) {
       char code[8];
-      std::snprintf(code, sizeof code, "0x%02X", byte);
+      std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned char>(text[i]));
+      throw std::invalid_argument("a layout text is UTF-8: no character begins at byte " + std::to_string(i) +
+                                  " (" + code + ")");
+    }
+    const char32_t c = character.codePoint;
+    if (c < 0x20u || (c >= 0x7Fu && c <= 0x9Fu)) {  // the C0 controls, DEL and the C1 controls
+      char code[8];
+      std::snprintf(code, sizeof code, c < 0x80u ? "0x%02X" : "U+%04X", static_cast<unsigned>(c));
       throw std::invalid_argument(
           std::string("a layout text is one line of printable characters: control character ") + code +
           " at byte " + std::to_string(i));
     }
+    i += character.length;
   }
-  return displayWidth(std::string_view(text, length));
+  return displayWidth(whole);
 }
 
 TextBox& TextBox::prepend(std::unique_ptr<TextBox> child) {

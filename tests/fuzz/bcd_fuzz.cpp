@@ -2,7 +2,8 @@
 // two and five, so every claim about rounding is a comparison of two such products, made here
 // in a small big-integer type of this file's own:
 // - bcd(x, places) is x rounded half away from zero to 18 significant digits or to `places`
-//   decimals, whichever is coarser, held without trailing zeros;
+//   decimals, whichever is coarser, held without trailing zeros, and down where up would leave
+//   the range;
 // - toLongDouble is the nearest long double, ties to even (the C library's strtold, which
 //   rounds correctly, is the reference), and a bcd in the normal range survives the round trip;
 // - the four operations give the rounding of the long double result, and bcd(int) is exact;
@@ -114,7 +115,7 @@ void checkRounding(long double x, int places, const bcd& r) {
   check(r.negative() == std::signbit(x));
   if (std::isnan(x)) return check(r.kind() == bcd::Kind::nan);
   if (std::isinf(x)) return check(r.kind() == bcd::Kind::infinite);
-  check(r.kind() == bcd::Kind::finite);
+  check(r.kind() == bcd::Kind::finite && !r.toExtended().isInfinite());  // finite, also converted back
   check(r.coefficient() < kTen18);
   if (r.coefficient() == 0) {
     check(r.exponent() == 0);
@@ -141,9 +142,14 @@ void checkRounding(long double x, int places, const bcd& r) {
     check(units <= kTen18 / 10);
     units *= 10;
   }
-  // Half away from zero: (units - 1/2) × 10^unit <= |x| < (units + 1/2) × 10^unit.
+  // Half away from zero: (units - 1/2) × 10^unit <= |x| < (units + 1/2) × 10^unit; or, where
+  // rounding up would leave the range (units + 1 converting to infinity), down:
+  // units × 10^unit <= |x|.
   check(compare(halfStep(units - 1, 1, unit), magnitude) <= 0);
-  check(compare(magnitude, halfStep(units, 1, unit)) < 0);
+  if (compare(magnitude, halfStep(units, 1, unit)) >= 0) {
+    check(compare({units, unit, unit}, magnitude) <= 0 && units + 1 < kTen18);
+    check(bcd::fromParts(false, units + 1, unit).toExtended().isInfinite());
+  }
 }
 
 void checkToLongDouble(const bcd& r) {

@@ -1,7 +1,8 @@
 // Builds TextBox trees from the input, the way the printers do and in shapes they never make,
 // and checks every rendering: H lines of exactly the measured width of W columns, each ended
 // by '\n', the NUL after them, nothing written past it; a buffer one byte short gets only the
-// NUL; a zero-size buffer gets nothing.
+// NUL; a zero-size buffer gets nothing. The input's first bytes, taken as one text, check which
+// texts a box refuses.
 //
 // The input drives a stack machine: each byte is an operation on a stack of finished boxes.
 
@@ -15,7 +16,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -238,9 +241,55 @@ void checkRendering(const TextBox& box, std::size_t depth) {
                     [](char c) { return c == '#'; }));
 }
 
+// Whether a box takes text, by a check of this file's own: every character one of the
+// well-formed byte sequences of the Unicode standard (its table 3-7, a row for each range of
+// first bytes), and none a control character (C0, DEL, C1).
+bool acceptable(std::string_view text) {
+  struct Row {
+    unsigned char first, last;            // of the first byte
+    unsigned char secondLow, secondHigh;  // the second byte's range; the others are 80..BF
+    std::size_t length;
+  };
+  static constexpr Row rows[] = {
+      {0x20, 0x7E, 0, 0, 1},       {0xC2, 0xC2, 0xA0, 0xBF, 2}, {0xC3, 0xDF, 0x80, 0xBF, 2},
+      {0xE0, 0xE0, 0xA0, 0xBF, 3}, {0xE1, 0xEC, 0x80, 0xBF, 3}, {0xED, 0xED, 0x80, 0x9F, 3},
+      {0xEE, 0xEF, 0x80, 0xBF, 3}, {0xF0, 0xF0, 0x90, 0xBF, 4}, {0xF1, 0xF3, 0x80, 0xBF, 4},
+      {0xF4, 0xF4, 0x80, 0x8F, 4},
+  };
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  for (std::size_t i = 0; i < text.size();) {
+    const Row* row = std::find_if(std::begin(rows), std::end(rows),
+                                  [&](const Row& r) { return byte(i) >= r.first && byte(i) <= r.last; });
+    if (row == std::end(rows) || i + row->length > text.size()) return false;
+    for (std::size_t k = 1; k < row->length; ++k) {
+      const unsigned char low = k == 1 ? row->secondLow : 0x80;
+      const unsigned char high = k == 1 ? row->secondHigh : 0xBF;
+      if (byte(i + k) < low || byte(i + k) > high) return false;
+    }
+    i += row->length;
+  }
+  return true;
+}
+
+// The input's first bytes as one text, up to a NUL: a box is made from it exactly when it is
+// acceptable, and then measures no wider than its bytes.
+void checkRawText(const std::uint8_t* data, std::size_t size) {
+  const std::size_t length = std::find(data, data + std::min<std::size_t>(size, 64), 0) - data;
+  const std::string text(reinterpret_cast<const char*>(data), length);
+  bool taken = false;
+  try {
+    const TextBox leaf(text.c_str());
+    taken = true;
+    check(leaf.measure() <= text.size());
+  } catch (const std::invalid_argument&) {
+  }
+  check(taken == acceptable(text));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  checkRawText(data, size);
   FuzzInput input(data, size);
   const Built line = TreeBuilder(input).build();
   checkRendering(*line.box, line.depth);

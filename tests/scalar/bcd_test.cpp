@@ -210,7 +210,11 @@ TEST(BcdFromLongDouble, RoundsToPlacesOrEighteenDigitsHalfAwayFromZero) {
       {1e4000L, bcd::fullPrecision, "1e4000"},
       {1e-4000L, bcd::fullPrecision, "1e-4000"},
       {smallestDenormal, bcd::fullPrecision, "36451995318824746e-4967"},
-      {largestFinite, bcd::fullPrecision, "118973149535723177e4915"},
+      // The largest round down: up, they would lie beyond the range.
+      {largestFinite, bcd::fullPrecision, "118973149535723176e4915"},
+      {-largestFinite, bcd::fullPrecision, "-118973149535723176e4915"},
+      {largestFinite, -4931, "11e4931"},
+      {largestFinite, -4932, "1e4932"},
       // Zeros and the non-finite values.
       {0.0L, bcd::fullPrecision, "0"},
       {-0.0L, bcd::fullPrecision, "-0"},
@@ -236,9 +240,9 @@ TEST(BcdToExtendedAgainstTheX87, KeepsTheEdgesOfTheRange) {
       {1e-4950L, 1e-4950L},
       {1e-4000L, 1e-4000L},
       {1e4000L, 1e4000L},
-      // Eighteen digits of the largest extended value round up past the range.
-      {largestFinite, infinity},
-      {-largestFinite, -infinity},
+      // Eighteen digits of the largest extended value, rounded down to stay in the range.
+      {largestFinite, libraryNearest("118973149535723176e4915")},
+      {-largestFinite, libraryNearest("-118973149535723176e4915")},
       {-0.0L, -0.0L},
       {infinity, infinity},
       {-infinity, -infinity},
@@ -250,6 +254,21 @@ TEST(BcdToExtendedAgainstTheX87, KeepsTheEdgesOfTheRange) {
     EXPECT_EQ(exact(decimal.toExtended()), exact(c.expected.extended)) << exact(c.value.extended);
     EXPECT_EQ(exact(Extended::fromLongDouble(static_cast<long double>(decimal))), exact(c.expected.extended));
   }
+}
+
+// The largest long double, of the x87 format or of IEEE quadruple precision (beyond the
+// extended range), gives a finite bcd, the largest that converts to a finite value.
+TEST(BcdFromLongDoubleAgainstTheX87, TheLargestLongDoubleGivesAFiniteValue) {
+  if (Limits::max_exponent != 16384) GTEST_SKIP() << "long double has another range here";
+  for (const long double sign : {1.0L, -1.0L}) {
+    const bcd largest(sign * Limits::max(), bcd::fullPrecision);
+    EXPECT_EQ(held(largest), sign > 0 ? "118973149535723176e4915" : "-118973149535723176e4915");
+    EXPECT_FALSE(largest.toExtended().isInfinite());
+    EXPECT_EQ(held(largest - largest), "0");
+    EXPECT_EQ(held(largest * bcd(1)), held(largest));
+  }
+  // Only infinities convert to infinity.
+  EXPECT_EQ(held(bcd(infinity, bcd::fullPrecision)), "inf");
 }
 
 // A bcd made from its parts converts as the C library converts its decimal text.

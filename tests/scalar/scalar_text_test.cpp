@@ -21,8 +21,14 @@ namespace {
 // wchar_t, which std::to_chars does not take, wherever it is a signed type: not on aarch64 Linux.
 using SignedWideChar = std::conditional_t<std::is_signed_v<wchar_t>, wchar_t, std::int32_t>;
 
+// Zero over 5, written directly as a maker may: not the normalised 0/1.
+Fraction<Long> unreducedZero() {
+  Fraction<Long> x;
+  x.denominator = 5;
+  return x;
+}
+
 TEST(ScalarText, EveryTypePrintsItsExactText) {
-  const double inf = std::numeric_limits<double>::infinity();
   const struct {
     std::string text, expected;
   } cases[] = {
@@ -46,7 +52,14 @@ TEST(ScalarText, EveryTypePrintsItsExactText) {
       {printed(Fraction<Long>(-1, 2)), "-1/2"},
       {printed(Fraction<Long>(7, 3)), "7/3"},
       {printed(Fraction<Long>(-12, 5)), "-12/5"},
-      {printed(Fraction<Long>(0, 0)), "0"},
+      // Over a zero denominator every value prints as itself; zero over any other as 0.
+      {printed(Fraction<Long>(0, 0)), "0/0"},
+      {printed(Fraction<Long>(5, 0)), "1/0"},
+      {printed(Fraction<Long>(-5, 0)), "-1/0"},
+      {printed(Fraction<Long>(1, 0) - Fraction<Long>(1, 0)), "0/0"},
+      {printed(Fraction<Long>(0) / Fraction<Long>(0)), "0/0"},
+      {printed(Fraction<signed char>(0, 0)), "0/0"},
+      {printed(unreducedZero()), "0"},
       {printed(Fraction<Long>(-2147483647, 2147483646)), "-2147483647/2147483646"},
       // Fractions over every integer width, down to the most negative value.
       {printed(Fraction<long long>(-9223372036854775807 - 1, 1)), "-9223372036854775808"},
@@ -69,16 +82,62 @@ TEST(ScalarText, EveryTypePrintsItsExactText) {
       {printed(Fraction<Int128>(std::numeric_limits<Int128>::max(), 3)),
        "170141183460469231731687303715884105727/3"},
 #endif
-      {printed(bcd(2.0L / 3.0L, bcd::fullPrecision)), "0.667"},
-      {printed(bcd(100)), "100"},
-      {printed(bcd(1000)), "1e+03"},
-      {printed(bcd(1) / bcd(3) * bcd(3)), "1"},
-      // Rounded to the nearest double first, which is 1.125, a tie that rounds to even; the
-      // long double itself would print 1.13.
-      {printed(bcd(1.12500000000000001L, bcd::fullPrecision)), "1.12"},
-      {printed(bcd(static_cast<long double>(inf), bcd::fullPrecision)), "inf"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.text, c.expected + "\n");
+}
+
+bcd decimal(std::uint64_t coefficient, std::int32_t exponent) {
+  return bcd::fromParts(false, coefficient, exponent);
+}
+
+// A bcd prints "%.3g" of its own value, rounded from its decimal digits, at any magnitude: far
+// beyond a double's range, with as many exponent digits as it takes.
+// Within a double's normal range a bcd prints as its nearest double does, a second rounding
+// near a tie included; beyond it, from its own digits, where the double would print inf or 0.
+TEST(ScalarText, BcdPrintsItsValue) {
+  const long double inf = std::numeric_limits<long double>::infinity();
+  const Extended largestExtended = Extended::fromBits(0x7ffe, ~std::uint64_t{0});
+  const struct {
+    bcd value;
+    const char* expected;
+  } cases[] = {
+      {bcd(2.0L / 3.0L, bcd::fullPrecision), "0.667"},
+      {bcd(1) / bcd(3) * bcd(3), "1"},
+      {bcd(-4) / bcd(3), "-1.33"},
+      {bcd(100), "100"},
+      {bcd(1000), "1e+03"},
+      {bcd(0), "0"},
+      {-bcd(0), "-0"},
+      // Near a tie the double decides: 1.87499999999999999 and 1.12500000000000001 have the
+      // doubles 1.875 and 1.125, which round to even; 2.675's double lies below it.
+      {decimal(187499999999999999, -17), "1.88"},
+      {decimal(112500000000000001, -17), "1.12"},
+      {decimal(2675, -3), "2.67"},
+      {decimal(18, 307), "1.8e+308"},  // past the largest double
+      // Beyond the range: three digits from the coefficient, an exact tie to even, a carry
+      // into a new leading digit, and the exponent's sign and two digits at least.
+      {decimal(12, 4000), "1.2e+4001"},
+      {decimal(12, -4000), "1.2e-3999"},
+      {decimal(1125, 3997), "1.12e+4000"},
+      {decimal(1135, 3997), "1.14e+4000"},
+      {decimal(2665, 3997), "2.66e+4000"},
+      {decimal(112500000000000001, 3983), "1.13e+4000"},
+      {decimal(9995, 3997), "1e+4001"},
+      {decimal(9994, 3997), "9.99e+4000"},
+      {decimal(5, -310), "5e-310"},  // below the smallest normal double
+      {-decimal(2, -400), "-2e-400"},
+      {bcd(largestExtended, bcd::fullPrecision), "1.19e+4932"},
+      {bcd(-largestExtended, bcd::fullPrecision), "-1.19e+4932"},
+      {bcd(largestExtended, bcd::fullPrecision) - bcd(largestExtended, bcd::fullPrecision), "0"},
+      {bcd(Extended::fromBits(0, 1), bcd::fullPrecision), "3.65e-4951"},
+      {bcd::fromParts(true, 999999999999999999, bcd::exponentLimit), "-1e+1000000018"},
+      {bcd::fromParts(false, 123456789012345678, -bcd::exponentLimit), "1.23e-999999983"},
+      {bcd(inf, 0), "inf"},
+      {bcd(-inf, 0), "-inf"},
+      {bcd(0) / bcd(0), "-nan"},  // the x87's NaN is negative
+      {-(bcd(0) / bcd(0)), "nan"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(printed(c.value), c.expected + std::string("\n")) << c.expected;
 }
 
 // "%.3g" by the C library, as a one-line rendering.
@@ -178,6 +237,41 @@ TEST(ScalarText, DoublesPrintExactlyAsPrintfDoes) {
     EXPECT_EQ(printed(-x), printfLine(-x)) << "bits of " << -x;
     const auto f = static_cast<float>(x);
     EXPECT_EQ(printed(f), printfLine(static_cast<double>(f)));
+  }
+}
+
+// Within a double's normal range a bcd prints as it did through its nearest double: the
+// demonstration's values (quotients of small integers, and what an elimination makes of them),
+// the nearest bcd to doubles of any bit pattern, and decimals of 18 digits and of a few.
+TEST(ScalarText, BcdPrintsAsItsNearestDoubleDoesWithinTheDoubleRange) {
+  std::vector<bcd> values;
+  std::vector<bcd> quotients;
+  for (int n = -40; n <= 40; ++n)
+    for (int d = 1; d <= 12; ++d) quotients.push_back(bcd(n) / bcd(d));
+  std::mt19937_64 random(2024);
+  const auto pick = [&](const std::vector<bcd>& from) { return from[random() % from.size()]; };
+  for (int i = 0; i < 5000; ++i) {
+    const bcd a = pick(quotients);
+    const bcd b = pick(quotients);
+    const bcd scale = bcd::fromParts(false, 1, static_cast<std::int32_t>(random() % 13) - 6);
+    values.insert(values.end(), {a * scale, a + b, a - b, a * b, b == bcd(0) ? a : a / b, a * b - b / scale});
+  }
+  for (int i = 0; i < 20000; ++i) {
+    double x;
+    const std::uint64_t pattern = random();
+    std::memcpy(&x, &pattern, sizeof x);
+    if (std::isnormal(x)) values.push_back(bcd(static_cast<long double>(x), bcd::fullPrecision));
+  }
+  for (int i = 0; i < 20000; ++i) {
+    const bool negative = random() % 2 == 0;
+    const std::int32_t exponent = static_cast<std::int32_t>(random() % 580) - 300;
+    values.push_back(bcd::fromParts(negative, random() % 1000000000000000000, exponent));
+    values.push_back(
+        bcd::fromParts(negative, random() % 1000000, static_cast<std::int32_t>(random() % 21) - 10));
+  }
+  for (const bcd& x : values) {
+    ASSERT_EQ(printed(x), printfLine(x.toDouble()))
+        << (x.negative() ? "-" : "") << x.coefficient() << "e" << x.exponent();
   }
 }
 

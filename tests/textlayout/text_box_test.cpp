@@ -274,22 +274,68 @@ TEST(TextBoxMemory, TakenChildOutlivesItsFormerParent) {
   EXPECT_EQ(scope.releases(), scope.allocations());
 }
 
-// A line feed, a tab or any other ASCII control character has no width of its own in a layout:
-// a box is not made from such a text, and nothing is left allocated.
-TEST(TextBoxText, ControlCharactersAreRefused) {
-  for (const char* text : {"\n", "1\n2", "\t", "a\tb", "\r", "\x1B[1m", "\x7F", "\x01"}) {
-    const AllocationScope scope;
+// A text that is not UTF-8 has no width, nor has a line feed, a tab or any other control
+// character, C1 included: a box is not made from such a text, nothing is left allocated, and the
+// box appended to keeps what it held. The same in every build, with utf8proc or without.
+TEST(TextBoxText, ControlCharactersAndInvalidUtf8AreRefused) {
+  const struct {
+    const char* text;
+    const char* what;
+  } refused[] = {
+      {"1\n2", "a line feed"},
+      {"a\tb", "a tab"},
+      {"\r", "a carriage return"},
+      {"\x1B[1m", "an escape"},
+      {"\x01", "the first C0 control"},
+      {"\x7F", "DEL"},
+      {"\xC2\x85", "NEL, a C1 control"},
+      {"x\xC2\x80", "the first C1 control"},
+      {"\xC2\x9Bm", "CSI, a C1 control"},
+      {"\xC2\x9F", "the last C1 control"},
+      {"ab\xE2\x82", "a sequence cut short"},
+      {"\xF0\x9F\x98", "a sequence cut short"},
+      {"\xC0\xAF", "an overlong '/'"},
+      {"\xE0\x80\xAF", "an overlong '/' of three bytes"},
+      {"\xED\xA0\x80", "the first surrogate"},
+      {"\xED\xBF\xBF", "the last surrogate"},
+      {"\x80", "a continuation byte alone"},
+      {"a\xBFz", "a continuation byte alone"},
+      {"\xF4\x90\x80\x80", "U+110000"},
+      {"\xFF", "a byte that begins nothing"},
+  };
+  for (const auto& [text, what] : refused) {
     TextBox box;
-    EXPECT_THROW(box.appendText(text), std::invalid_argument) << "text " << testing::PrintToString(text);
-    EXPECT_EQ(box.childCount(), 0);
-    EXPECT_EQ(scope.releases(), scope.allocations());
+    box.appendText("kept");
+    {
+      const AllocationScope scope;
+      EXPECT_THROW(box.appendText(text), std::invalid_argument) << what;
+      EXPECT_THROW(TextBox leaf(text), std::invalid_argument) << what;
+      EXPECT_EQ(scope.releases(), scope.allocations());
+    }
+    EXPECT_EQ(box.childCount(), 1);
+    EXPECT_EQ(rendered(box), "kept\n");
   }
-  try {
-    TextBox leaf("12\n34");
-    FAIL() << "a line feed was taken";
-  } catch (const std::invalid_argument& e) {
-    EXPECT_STREQ(e.what(),
-                 "a layout text is one line of printable characters: control character 0x0A at byte 2");
+  // The neighbours of what is refused are taken: U+00A0 after the C1 controls, U+D7FF and
+  // U+E000 around the surrogates, U+10FFFF.
+  for (const char* text : {"\xC2\xA0", "\xED\x9F\xBF", "\xEE\x80\x80", "\xF4\x8F\xBF\xBF", "~"}) {
+    EXPECT_NO_THROW(TextBox leaf(text)) << testing::PrintToString(text);
+  }
+  const struct {
+    const char* text;
+    const char* message;
+  } messages[] = {
+      {"12\n34", "a layout text is one line of printable characters: control character 0x0A at byte 2"},
+      {"ab\xC2\x85", "a layout text is one line of printable characters: control character U+0085 at byte 2"},
+      {"ab\xE2\x82", "a layout text is UTF-8: no character begins at byte 2 (0xE2)"},
+      {"\xC3\xA9\x80", "a layout text is UTF-8: no character begins at byte 2 (0x80)"},
+  };
+  for (const auto& m : messages) {
+    try {
+      TextBox leaf(m.text);
+      ADD_FAILURE() << "taken: " << testing::PrintToString(m.text);
+    } catch (const std::invalid_argument& e) {
+      EXPECT_STREQ(e.what(), m.message);
+    }
   }
 }
 

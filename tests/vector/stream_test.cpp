@@ -48,6 +48,11 @@ TEST(VectorStream, WritesThePrintedLayout) {
       {streamed(Tensor<short, 2, 3>(short{7})), toText(Tensor<short, 2, 3>(short{7})),
        lines({"//7 0\\ /0 0\\\\", "\\\\0 0/ \\0 7//"})},
       {streamed(F(-3, 4)), toText(F(-3, 4)), lines({"-3/4"})},
+      // The values over a zero denominator print as themselves, in a matrix too.
+      {streamed(F(0, 0)), toText(F(0, 0)), lines({"0/0"})},
+      {streamed(F(1) / F(0) - F(1) / F(0)), toText(F(1) / F(0) - F(1) / F(0)), lines({"0/0"})},
+      {streamed(Matrix<F, 2, 2>{{F(1, 0), F(0, 0)}, {F(-7, 0), F(0)}}),
+       toText(Matrix<F, 2, 2>{{F(1, 0), F(0, 0)}, {F(-7, 0), F(0)}}), lines({"/ 1/0 0/0\\", "\\-1/0  0 /"})},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.streamed, c.text);

@@ -2,8 +2,9 @@
 // bcd: a decimal floating-point number, ±coefficient × 10^exponent, or an infinity or NaN.
 // Precision: 18 significant decimal digits, few enough that every bcd within the range of the
 // x87 extended format (64-bit significand) survives a round trip through it unchanged.
-// Conversion from that format rounds once, from the exact binary value, half away from zero;
-// conversion back gives the nearest extended value (ties to even). Arithmetic goes through the
+// Conversion from that format rounds once, from the exact binary value, half away from zero,
+// but never past the range: a finite value gives a bcd that converts back to a finite one.
+// Conversion back gives the nearest extended value (ties to even). Arithmetic goes through the
 // extended format, so each result is rounded once. Where the host's long double is that format
 // its arithmetic does the work; elsewhere (or with ORDA_SOFTWARE_EXTENDED defined) Extended does
 // it in software, with the same results bit for bit.
@@ -39,12 +40,16 @@ public:
 
   // The nearest value with at most `places` digits after the decimal point and at most
   // maxDigits significant digits, whichever is coarser; ties round away from zero. A negative
-  // count rounds to tens, hundreds and so on. Zero keeps its sign, and so does a value that
-  // rounds to zero; an infinity or NaN is kept as such, with its sign.
+  // count rounds to tens, hundreds and so on. Where rounding up would give a value that converts
+  // to infinity (only from the largest extended values), the value rounds down instead. Zero
+  // keeps its sign, and so does a value that rounds to zero; an infinity or NaN is kept as such,
+  // with its sign.
   bcd(const Extended& value, int places);
   // The same for the extended value nearest to a host long double (the same value wherever the
-  // host's long double is the x87 format, IEEE quadruple or IEEE double).
-  bcd(long double value, int places) : bcd(Extended::fromLongDouble(value), places) {}
+  // host's long double is the x87 format, IEEE quadruple or IEEE double). A finite long double
+  // beyond the extended range, as the largest of IEEE quadruple precision are, is taken as the
+  // largest extended value.
+  bcd(long double value, int places);
 
   // The finite value ±coefficient × 10^exponent, held as the representation below says; the
   // coefficient must lie below 10^maxDigits and the exponent within ±exponentLimit

@@ -56,14 +56,16 @@ TextBox& appendValue(TextBox& box, T x) {
   return box.appendText(writeDecimalBefore(end, x));
 }
 
-// "n", or "n/d" unless d is 1 or n is 0, for a fraction over any integer type.
+// "n" when d is 1, or when n is 0 over a denominator that is not; "n/d" otherwise, so that the
+// values over a zero denominator print as themselves: 1/0, -1/0 and 0/0. For a fraction over
+// any integer type.
 template <SignedInteger T>
 TextBox& appendValue(TextBox& box, const Fraction<T>& x) {
   constexpr int longest = std::numeric_limits<T>::digits10 + 2;  // a sign and every digit
   char text[2 * longest + 2];                                    // two of them, the slash, the NUL
   char* start = text + sizeof text - 1;
   *start = '\0';
-  if (x.denominator != 1 && x.numerator != 0) {
+  if (x.denominator != 1 && (x.numerator != 0 || x.denominator == 0)) {
     start = writeDecimalBefore(start, x.denominator);
     *--start = '/';
   }

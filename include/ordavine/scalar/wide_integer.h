@@ -46,6 +46,13 @@ inline constexpr auto powersOfFive = powersOf<5, largestSmallFiveExponent>();
 inline constexpr int largestSmallTenExponent = 19;
 inline constexpr auto powersOfTen = powersOf<10, largestSmallTenExponent>();
 
+// The number of decimal digits of x, 1 for 0.
+constexpr int decimalDigits(std::uint64_t x) {
+  int digits = 1;
+  while (digits <= largestSmallTenExponent && x >= powersOfTen[static_cast<std::size_t>(digits)]) ++digits;
+  return digits;
+}
+
 // floor(dividend × 2^shift / divisor), and whether a remainder was left.
 struct ShiftedQuotient {
   UInt128 quotient;

@@ -6,8 +6,9 @@
 //
 // A text is one line of UTF-8: its width is the columns a terminal gives it (see text_width.h),
 // so a line of the rendering is as many bytes as its columns plus the bytes by which its texts
-// are longer than their widths. A line feed, a tab or any other ASCII control character is
-// refused with std::invalid_argument: none has a width of its own in a layout.
+// are longer than their widths. A text that is not valid UTF-8 (utf8.h), or that holds a line
+// feed, a tab or any other control character (C0, DEL or C1), is refused with
+// std::invalid_argument: none has a width of its own in a layout.
 //
 // Trees of any depth are supported; there is no limit. Destroying never nests: a box's
 // children join its parent's list before it goes. Measuring calls itself for at most 64 levels
@@ -41,7 +42,8 @@ public:
   };
 
   // Copies text (when not null) into a heap string owned by the box. Throws
-  // std::invalid_argument when the text holds an ASCII control character (see above).
+  // std::invalid_argument, allocating nothing, when the text is not UTF-8 or holds a control
+  // character (see above).
   explicit TextBox(const char* text = nullptr, unsigned flags = 0);
   // Destroys every descendant, then the text.
   ~TextBox();
@@ -88,7 +90,7 @@ private:
   Size leafSize() const { return {width_, text_ != nullptr ? 1u : 0u}; }
   // The bytes of the text beyond its columns.
   std::size_t extraBytes() const { return length_ - width_; }
-  // The columns of a text that is not all printable ASCII; throws for a control character.
+  // The columns of a text that is not all printable ASCII; throws for a text refused (see above).
   static std::size_t widthOf(const char* text, std::size_t length);
   static char* copyText(const char* text, std::size_t length) {
     auto* copy = new char[length + 1];
