@@ -5,10 +5,10 @@
 //
 // Taking a share is relaxed: whoever copies a handle holds a share already, so the block cannot
 // be freed meanwhile, and no other memory is published by the copy. Giving one up is
-// acquire-release: the holder whose release is the last frees the block, and every other
-// holder's use of it must happen before that. The test before a write in place (shared()) is an
-// acquire load for the same reason: the writer may be the only holder just because another
-// thread has given up its share, and that thread's reads of the elements must be over first.
+// acquire-release (an acquire load alone for the only holder): the holder whose release is the
+// last frees the block, and every other holder's use of it must happen before that. The test before a write
+// in place (shared()) is an acquire load for the same reason: the writer may be the only holder just because
+// another thread has given up its share, and that thread's reads of the elements must be over first.
 
 #include <atomic>
 #include <cstdint>
@@ -32,8 +32,13 @@ public:
     return true;
   }
 
-  // Gives up one share; true when it was the last, and the caller then frees the block.
-  bool release() noexcept { return count_.fetch_sub(1, std::memory_order_acq_rel) == 1; }
+  // Gives up one share; true when it was the last, and the caller then frees the block. The
+  // only holder needs no read-modify-write, whose lock costs more than the rest of a release:
+  // no other handle can take a share of the block meanwhile, since it would have to copy the
+  // caller's own.
+  bool release() noexcept {
+    return count_.load(std::memory_order_acquire) == 1 || count_.fetch_sub(1, std::memory_order_acq_rel) == 1;
+  }
 
   // Whether other handles hold the block too. When not, the caller's handle is the only one, and
   // every other holder's release happened before this call returned.
