@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 using namespace ordavine;
@@ -129,6 +131,49 @@ TEST(VectorStorage, BlocksPerLevelAndNoneForACopy) {
     EXPECT_EQ(scope.allocations(), 8u);
   }
   EXPECT_EQ(scope.releases(), 8u);
+}
+
+// Every kind gets Vector's moves, which cannot throw; a computed column of rows moves into a
+// Matrix as well.
+template <class V>
+constexpr bool movesWithoutThrowing =
+    std::is_nothrow_move_constructible_v<V> && std::is_nothrow_move_assignable_v<V>;
+static_assert(movesWithoutThrowing<Bra<F, 2>> && movesWithoutThrowing<Ket<bcd, 7>>);
+static_assert(movesWithoutThrowing<Matrix<F, 2, 2>> && movesWithoutThrowing<Matrix<Matrix<F, 2, 2>, 3, 3>>);
+static_assert(movesWithoutThrowing<Tensor<float, 2, 10>> && movesWithoutThrowing<Tensor<F, 3, 3>>);
+static_assert(std::is_nothrow_constructible_v<Matrix<F, 2, 2>, Ket<Bra<F, 2>, 2>&&>);
+
+// A move hands the block over: no count changes, nothing is allocated, and a move assignment
+// frees the target's old blocks at once. The moved-from handles are then assigned to, swapped
+// and destroyed.
+TEST(VectorStorage, MovesTakeTheBlockOver) {
+  Matrix<F, 2, 2> a(F(1, 2));
+  const Matrix<F, 2, 2> kept = a;
+  Matrix<F, 2, 2> c(F(3));
+  AllocationScope scope;
+  Matrix<F, 2, 2> b = std::move(a);
+  EXPECT_TRUE(b.sharesBlockWith(kept));
+  EXPECT_EQ(kept.shareCount(), 2u);
+  c = std::move(b);
+  EXPECT_TRUE(c.sharesBlockWith(kept));
+  EXPECT_EQ(kept.shareCount(), 2u);
+  EXPECT_EQ(scope.releases(), 3u);  // c's rows and its block of rows
+  Matrix<F, 2, 2>& self = c;
+  c = std::move(self);  // keeps c as it was
+  EXPECT_EQ(kept.shareCount(), 2u);
+  EXPECT_EQ(scope.allocations(), 0u);
+
+  a = kept;  // NOLINT(bugprone-use-after-move): assigning to a moved-from handle is allowed
+  EXPECT_EQ(kept.shareCount(), 3u);
+  EXPECT_EQ(a.read()[1].read()[1], F(1, 2));
+  b = Matrix<F, 2, 2>(F(5));  // NOLINT(bugprone-use-after-move)
+  EXPECT_EQ(b.read()[0].read()[0], F(5));
+  const Matrix<F, 2, 2> d = std::move(c);
+  // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move): swapping is allowed
+  c.swap(b);  // b is left holding no block, and is destroyed so
+  EXPECT_EQ(c.read()[0].read()[0], F(5));
+  EXPECT_TRUE(d.sharesBlockWith(kept));
+  EXPECT_EQ(kept.shareCount(), 3u);
 }
 
 // Elements are built in index order and destroyed from the last to the first.

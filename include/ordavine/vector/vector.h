@@ -11,11 +11,23 @@
 // non-const handle belongs to that handle only until the handle is copied: the copy shares the
 // block, and a write through the old reference would show in both. Take such references again
 // after copying, and read a non-const handle through std::as_const (or read()) to leave it
-// shared.
+// shared. An index i must satisfy 0 <= i < N; builds without NDEBUG check it with an assertion,
+// others pay nothing.
+//
+// Threads, by the standard library's rule: any number of threads may use one value through const
+// operations at once, copying it included, and handles that share a block may be copied, written,
+// assigned and destroyed on different threads at once, since the share count is atomic. Writing
+// or assigning to one handle while another thread uses that same handle is the caller's race.
+//
+// Moving a handle takes its block over and leaves the count alone. The moved-from handle holds
+// no block: it may be assigned to, swapped and destroyed, and nothing else (reading, writing or
+// copying it fails an assertion in builds without NDEBUG).
 
 #include <ordavine/platform.h>
 #include <ordavine/vector/element.h>
+#include <ordavine/vector/share_count.h>
 
+#include <cassert>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -49,6 +61,7 @@ public:
   // its whole tree of blocks before the next element starts.
   Vector() : block_(new Block) {}
   Vector(const Vector& v) : block_(share(v.block_)) {}
+  Vector(Vector&& v) noexcept : block_(std::exchange(v.block_, nullptr)) {}
   // Taking the new share before giving up the old one makes a = a and a = b (already shared)
   // leave the count as it was, so self-assignment needs no test of its own.
   Vector& operator=(const Vector& v) {  // NOLINT(bugprone-unhandled-self-assignment)
@@ -57,10 +70,20 @@ public:
     release(old);
     return *this;
   }
+  // The old block is given up at once, by the destructor of the handle it is swapped into; so
+  // v = std::move(v) leaves v as it was.
+  Vector& operator=(Vector&& v) noexcept {
+    Vector taken(std::move(v));
+    swap(taken);
+    return *this;
+  }
   ~Vector() { release(block_); }
 
   // The elements for looking: never copies, never allocates.
-  const T* read() const { return block_->elem; }
+  const T* read() const {
+    assert(block_ != nullptr && "a moved-from Vector holds no elements");
+    return block_->elem;
+  }
   // NOLINTEND(clang-analyzer-cplusplus.NewDelete)
   // The elements for changing: un-shares the block first.
   T* write() {
@@ -68,19 +91,27 @@ public:
     return block_->elem;
   }
   // Gives this handle a private block when the block is shared. Only one level is copied:
-  // Vector elements of the copy share their blocks with the original's.
+  // Vector elements of the copy share their blocks with the original's. The other holders may
+  // have given up their shares on other threads since the test, so the old share is released
+  // as any other: it may be the last.
   void detach() {
-    if (block_->refs > 1) {
-      Block* copy = new Block(*block_);
-      copy->refs = 1;
-      --block_->refs;
+    assert(block_ != nullptr && "a moved-from Vector holds no elements");
+    if (block_->refs.shared()) {
+      Block* const copy = copyOf(*block_);
+      release(block_);
       block_ = copy;
     }
   }
-  // Element i of write(); i is not checked.
-  T& operator[](int i) { return write()[i]; }
-  // Element i of read(): looks without un-sharing; i is not checked.
-  const T& operator[](int i) const { return read()[i]; }
+  // Element i of write().
+  T& operator[](int i) {
+    assert(0 <= i && i < N && "Vector index out of range");
+    return write()[i];
+  }
+  // Element i of read(): looks without un-sharing.
+  const T& operator[](int i) const {
+    assert(0 <= i && i < N && "Vector index out of range");
+    return read()[i];
+  }
 
   // The elements in index order, as a contiguous range of T.
   const T* begin() const { return read(); }
@@ -100,7 +131,7 @@ public:
 
   // How many handles share this handle's block, and whether two handles share one; for tests
   // and diagnostics, which may look but not change.
-  std::uint32_t shareCount() const { return block_->refs; }
+  std::uint32_t shareCount() const { return block_->refs.value(); }
   bool sharesBlockWith(const Vector& other) const { return block_ == other.block_; }
 
 protected:
@@ -109,30 +140,33 @@ protected:
   struct FromElements {};
   template <class... E>
     requires(sizeof...(E) == N && (std::same_as<E, T> && ...))
-  Vector(FromElements /*unused*/, const E&... elements) : block_(new Block{1, {elements...}}) {}
+  Vector(FromElements /*unused*/, const E&... elements) : block_(new Block{{}, {elements...}}) {}
 
 private:
   struct Block {
-    std::uint32_t refs = 1;
-    T elem[N]{};  // constructed in index order, destroyed last to first
+    ShareCount refs;  // one share when made
+    T elem[N]{};      // constructed in index order, destroyed last to first
   };
+
+  // A new block of one share, its elements copied from block's in index order.
+  static Block* copyOf(const Block& block) {
+    return [&block]<std::size_t... I>(std::index_sequence<I...>) {
+      return new Block{{}, {block.elem[I]...}};
+    }(std::make_index_sequence<N>{});
+  }
 
   // A new share of block, or a private copy of it when its count is already the largest the
   // platform's plain unsigned holds (65,535 handles on the 16-bit platform): the count never
   // wraps.
   static Block* share(Block* block) {
-    if (block->refs >= platformRules.plainUnsignedMax()) {
-      Block* copy = new Block(*block);
-      copy->refs = 1;
-      return copy;
-    }
-    ++block->refs;
-    return block;
+    assert(block != nullptr && "a moved-from Vector cannot be copied");
+    return block->refs.tryTake(platformRules.plainUnsignedMax()) ? block : copyOf(*block);
   }
 
-  // Gives up one share of block; the last share frees it, after its elements.
-  static void release(Block* block) {
-    if (--block->refs == 0) delete block;
+  // Gives up one share of block, if the handle holds one; the last share frees it, after its
+  // elements.
+  static void release(Block* block) noexcept {
+    if (block != nullptr && block->refs.release()) delete block;
   }
 
   Block* block_;
@@ -284,6 +318,8 @@ public:
             (!VectorKind<S> || HoldsBelow<T, S>) && HasZero<T> && std::constructible_from<T, const S&>
   explicit Matrix(const S& v) : Base(T(v)) {}
   Matrix(const Base& m) : Base(m) {}
+  // A computed column of rows becomes a Matrix by taking its block over.
+  Matrix(Base&& m) noexcept : Base(std::move(m)) {}
 };
 
 template <class V>
