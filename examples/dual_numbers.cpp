@@ -108,14 +108,14 @@ int main() {
            "the inverse is the one worked by hand");
   }
   // Its determinant, e * 2 - 1 * 1 = -1 + 2e, has a non-zero real part: A is invertible.
-  const Dual det = determinant(a);
+  const Dual det = determinant(a).value();
   std::cout << "\ndet A = " << toText(det);
   expect(det == Dual(Q(-1), Q(2)), "det A is -1+2e");
 
   // Every element has a zero real part in column 0: no pivot there can be inverted, though
   // none is zero. inverse reports it; the determinant, 2e - 3e = -e, is not invertible either.
   const Matrix<Dual, 2, 2> b = matrix(e, Dual(1), e + e + e, Dual(2));
-  std::cout << "\nB:\n" << toText(b) << "\ndet B = " << toText(determinant(b));
+  std::cout << "\nB:\n" << toText(b) << "\ndet B = " << toText(determinant(b).value());
   expect(!ordavine::inverse(b).has_value(), "B has no inverse");
   expect(determinant(b) == Dual(Q(0), Q(-1)), "det B is -e");
   std::cout << (ordavine::inverse(b) ? "B has an inverse\n" : "B has no inverse\n");
