@@ -9,6 +9,7 @@ using Number = int;
 using Number = ordavine::Fraction<int>;
 #endif
 
-ordavine::Ket<Number, 2> quotient(const ordavine::Ket<Number, 2>& b, const ordavine::Matrix<Number, 2, 2>& a) {
+ordavine::Ket<Number, 2> quotient(const ordavine::Ket<Number, 2>& b,
+                                  const ordavine::Matrix<Number, 2, 2>& a) {
   return b / a;
 }

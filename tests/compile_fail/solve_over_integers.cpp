@@ -9,4 +9,6 @@ using Number = int;
 using Number = ordavine::Fraction<int>;
 #endif
 
-auto solution(const ordavine::Matrix<Number, 2, 2>& a, const ordavine::Ket<Number, 2>& b) { return solve(a, b); }
+auto solution(const ordavine::Matrix<Number, 2, 2>& a, const ordavine::Ket<Number, 2>& b) {
+  return solve(a, b);
+}

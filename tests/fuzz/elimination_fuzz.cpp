@@ -165,12 +165,13 @@ template <int N>
 void checkSystem(FuzzInput& input) {
   Matrix<F, N, N> a;
   Ket<F, N> b;
-  bool finite = true;
+  bool finiteA = true;
+  bool finiteB = true;
   Grid exactA(N, std::vector<Q>(N));
   std::vector<Q> exactB(N);
   for (int i = 0; i < N; ++i)
-    for (int j = 0; j < N; ++j) a[i][j] = entry(input, exactA[i][j], finite);
-  for (int i = 0; i < N; ++i) b[i] = entry(input, exactB[i], finite);
+    for (int j = 0; j < N; ++j) a[i][j] = entry(input, exactA[i][j], finiteA);
+  for (int i = 0; i < N; ++i) b[i] = entry(input, exactB[i], finiteB);
 
   clearOverflow();
   const auto solved = solve(a, b);
@@ -178,17 +179,18 @@ void checkSystem(FuzzInput& input) {
   const auto rankOfA = rank(a);
   const auto det = ordavine::determinant(a);
   const bool wrapped = overflowRaised();
-  checkFailure(solved, wrapped, finite);
-  checkFailure(inverted, wrapped, finite);
-  checkFailure(rankOfA, wrapped, finite);
-  checkFailure(det, wrapped, finite);
+  checkFailure(solved, wrapped, finiteA && finiteB);
+  checkFailure(inverted, wrapped, finiteA);
+  checkFailure(rankOfA, wrapped, finiteA);
+  checkFailure(det, wrapped, finiteA);
 
   clearOverflow();
   Ket<F, N> x = b;
   const int pivots = eliminate(x, a);
   const Ket<Bra<F, N>, N> quotient = Ket<Bra<F, N>, N>(F(1)) / a;
-  if (!finite) {
-    check(!solved && !inverted && !rankOfA && !det);
+  check((finiteA && finiteB) || !solved);
+  if (!finiteA) {
+    check(!inverted && !rankOfA && !det);
     return;
   }
 
@@ -213,9 +215,10 @@ void checkSystem(FuzzInput& input) {
     return;
   }
   check(pivots == N);
-  for (int i = 0; i < N; ++i) check(same(x.read()[i], determinant(withColumn(exactA, i, exactB)) / exactDet));
   for (int i = 0; i < N; ++i)
     for (int j = 0; j < N; ++j) check(same(quotient.read()[i].read()[j], exactInverse[i][j]));
+  if (!finiteB) return;
+  for (int i = 0; i < N; ++i) check(same(x.read()[i], determinant(withColumn(exactA, i, exactB)) / exactDet));
 }
 
 void checkBlocks(FuzzInput& input) {

@@ -63,7 +63,7 @@ std::complex<long double> asComplex(double x) { return x; }
 std::complex<long double> asComplex(const complex& z) { return {z.real(), z.imag()}; }
 std::complex<long double> asComplex(const bcd& x) { return x.toLongDouble(); }
 
-// A triangular matrix with its rows exchanged twice: the product of the pivots, its sign kept.
+// The pivots 2, 2 and -2, with one exchange of rows: the product of the pivots, negated.
 template <class T>
 class RoundingDeterminant : public ::testing::Test {};
 using RoundingTypes = ::testing::Types<double, complex, bcd>;
@@ -71,10 +71,10 @@ TYPED_TEST_SUITE(RoundingDeterminant, RoundingTypes);
 
 TYPED_TEST(RoundingDeterminant, IsTheSignedProductOfThePivots) {
   using T = TypeParam;
-  const auto a = matrixOf<T, 3, 3>({{0, 2, 1}, {1, 1, 0}, {2, 0, 3}});
+  const auto a = matrixOf<T, 3, 3>({{0, 2, 1}, {2, 0, 3}, {1, 1, 0}});
   const auto det = ordavine::determinant(a);
   ASSERT_TRUE(det.has_value());
-  EXPECT_LT(std::abs(asComplex(*det) + 8.0L), 1e-14L);
+  EXPECT_LT(std::abs(asComplex(*det) - 8.0L), 1e-14L);
   EXPECT_TRUE(ordavine::determinant(matrixOf<T, 2, 2>({{1, 2}, {2, 4}})) == T(0));
 }
 

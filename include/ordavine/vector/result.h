@@ -76,7 +76,7 @@ public:
     return failure_;
   }
 
-  operator std::optional<T>() const& { return value_; }         
+  operator std::optional<T>() const& { return value_; }
   operator std::optional<T>() && { return std::move(value_); }
 
   friend bool operator==(const Result& r, std::nullopt_t /*unused*/) noexcept { return !r.value_; }
