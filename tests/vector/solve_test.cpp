@@ -20,12 +20,9 @@
 
 using namespace ordavine;
 
-namespace {
-using F = Fraction<Long>;
-using M = Matrix<F, 2, 2>;
-
 // Division that truncates is refused at the call, for the built-in integer types and for a
 // type that says its division is not a field's; a matrix of them is no field element either.
+// Its operators are only required, never called, so it stands outside the anonymous namespace.
 struct Whole {
   int v = 0;
   Whole(int x = 0) : v(x) {}
@@ -36,12 +33,14 @@ struct Whole {
   friend Whole operator/(Whole a, Whole b) { return a.v / b.v; }
   friend bool operator==(Whole a, Whole b) { return a.v == b.v; }
 };
-}  // namespace
 
 template <>
 struct ordavine::FieldDivision<Whole> : std::false_type {};
 
 namespace {
+using F = Fraction<Long>;
+using M = Matrix<F, 2, 2>;
+
 template <class T>
 concept Solvable = requires(const Matrix<T, 2, 2>& a, const Ket<T, 2>& b) {
   solve(a, b);
@@ -362,7 +361,7 @@ TYPED_TEST(RoundingSolve, RankOfARectangularMatrix) {
   EXPECT_EQ(rank(transpose(this->matrix({{0.1, 0.3, 1}, {0.3, 0.9, 3}}))), 1);
 }
 
-// A NaN or an infinity in a or b, or a solution beyond the type's range, gives no value.
+// A NaN or an infinity in a or b gives no value.
 TYPED_TEST(RoundingSolve, WhatIsNotFiniteGivesNoValue) {
   using T = TypeParam;
   using R = Rounding<T>;
@@ -379,7 +378,14 @@ TYPED_TEST(RoundingSolve, WhatIsNotFiniteGivesNoValue) {
     EXPECT_EQ(rank(withOdd).failure(), Failure::notFinite);
     EXPECT_EQ(determinant(withOdd).failure(), Failure::notFinite);
   }
-  // The matrix is well conditioned; only the solution, 10^(2e), lies beyond the range.
+}
+
+// The matrix is well conditioned; only the solution, 10^(2e), lies beyond the range. (A bcd's
+// magnitude is its long double, which under memcheck has a double's range: the bcd case is
+// left out there.)
+TYPED_TEST(RoundingSolve, ASolutionBeyondTheRangeIsNotFinite) {
+  using T = TypeParam;
+  using R = Rounding<T>;
   const T tiny = R::power(-R::beyondHalfTheRange);
   const T huge = R::power(R::beyondHalfTheRange);
   EXPECT_EQ(solve(this->matrix({{1, 0}, {0, 1}}, tiny), this->column(1, 1, huge)).failure(),

@@ -49,12 +49,14 @@ public:
   explicit operator bool() const noexcept { return value_.has_value(); }
   bool has_value() const noexcept { return value_.has_value(); }
 
-  // The value; only where there is one, as with std::optional.
+  // The value; only where there is one, unchecked as with std::optional.
+  // NOLINTBEGIN(bugprone-unchecked-optional-access)
   const T& operator*() const& { return *value_; }
   T& operator*() & { return *value_; }
   T&& operator*() && { return *std::move(value_); }
   const T* operator->() const { return &*value_; }
   T* operator->() { return &*value_; }
+  // NOLINTEND(bugprone-unchecked-optional-access)
 
   // The value, or BadResultAccess when there is none.
   const T& value() const& { return valueOrThrow(value_, failure_); }

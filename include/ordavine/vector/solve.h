@@ -30,8 +30,8 @@
 namespace ordavine {
 
 // For a type that rounds: a pivot whose magnitude is at or below `relative` times the largest
-// magnitude among the matrix's entries counts as zero. Zero takes only exact zeros for zero;
-// a negative or NaN relative tolerance is no tolerance the call can meet, and finds no pivot.
+// magnitude among the matrix's entries counts as zero. With 0 only exact zeros count, as in
+// b / a; a NaN finds no pivot at all.
 struct Tolerance {
   long double relative;
 };
@@ -73,7 +73,7 @@ Result<Ket<X, N>> solveChecked(const Ket<Bra<T, N>, N>& a, const Ket<X, N>& b,
 template <class T, int N>
 Result<Matrix<T, N, N>> inverseChecked(const Ket<Bra<T, N>, N>& a, std::optional<Tolerance> tolerance) {
   Result<Ket<Bra<T, N>, N>> x = solveChecked(a, Ket<Bra<T, N>, N>(T(1)), tolerance);
-  if (!x) return *x.failure();
+  if (const std::optional<Failure> failure = x.failure()) return *failure;
   return Matrix<T, N, N>(*std::move(x));
 }
 
