@@ -14,17 +14,9 @@ namespace ordavine::demo {
 
 template <std::invocable Computation>
 [[nodiscard]] bool overflowsDuring(Computation&& computation) {
-  // Puts the caller's flag back however the computation ends, a throw included.
-  struct RaiseAgain {
-    bool raised;
-    ~RaiseAgain() {
-      if (raised) raiseOverflow();
-    }
-  };
-  const RaiseAgain before{overflowRaised()};
-  clearOverflow();
+  const OverflowScope watch;  // puts the caller's flag back however the computation ends
   std::invoke(std::forward<Computation>(computation));
-  return overflowRaised();
+  return watch.wrapped();
 }
 
 }  // namespace ordavine::demo

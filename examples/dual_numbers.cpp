@@ -3,8 +3,10 @@
 // no reciprocal. The type says which pivots it can invert by an invertPivot overload of its
 // own; with it, a matrix whose leading pivot is 0 + 1e inverts exactly, and one whose real
 // part is singular is reported as having no inverse. Without it, the elimination would take
-// 0 + 1e as a pivot and form 1 / e as 0/0 fractions, and since 0/0 compares equal to every
-// fraction, the check "a * inverse == identity" would pass on a meaningless result.
+// 0 + 1e as a pivot and form 1 / e of fractions over zero, and since 0/0 compares equal to
+// every fraction, the check "a * inverse == identity" would pass on a meaningless result. Its
+// isFinite overload says when a part is such a fraction, so that inverse would refuse that
+// result all the same.
 
 #include <ordavine/templates.h>
 
@@ -68,16 +70,9 @@ TextBox& appendValue(TextBox& box, const Dual& x) {
 }
 
 // Whether both parts are fractions with a denominator, which a comparison cannot tell: 0/0
-// equals every fraction, so a matrix of 0/0 parts equals every matrix.
-bool defined(const Matrix<Dual, 2, 2>& m) {
-  for (int i = 0; i < 2; ++i) {
-    for (int j = 0; j < 2; ++j) {
-      const Dual& x = m.read()[i].read()[j];
-      if (x.real().denominator == 0 || x.dual().denominator == 0) return false;
-    }
-  }
-  return true;
-}
+// equals every fraction, so a matrix of 0/0 parts equals every matrix. Found, as invertPivot
+// is, by argument-dependent lookup; isFinite of a matrix asks it of every element.
+bool isFinite(const Dual& x) { return isFinite(x.real()) && isFinite(x.dual()); }
 
 Matrix<Dual, 2, 2> matrix(Dual a, Dual b, Dual c, Dual d) {
   Matrix<Dual, 2, 2> m;
@@ -101,21 +96,21 @@ int main() {
   expect(inverse.has_value(), "A has an inverse");
   if (inverse) {
     std::cout << "A:\n" << toText(a) << "\nits inverse:\n" << toText(*inverse);
-    expect(defined(*inverse), "every part of the inverse is a defined fraction");
+    expect(isFinite(*inverse), "every part of the inverse is a defined fraction");
     expect(a * *inverse == identity && *inverse * a == identity, "A times its inverse is the identity");
     // By hand: the inverse of [[e, 1], [1, 2]] is [[-2 - 4e, 1 + 2e], [1 + 2e, -e]].
     expect(*inverse == matrix(Dual(Q(-2), Q(-4)), Dual(Q(1), Q(2)), Dual(Q(1), Q(2)), Dual(Q(0), Q(-1))),
            "the inverse is the one worked by hand");
   }
   // Its determinant, e * 2 - 1 * 1 = -1 + 2e, has a non-zero real part: A is invertible.
-  const Dual det = determinant(a);
+  const Dual det = determinant(a).value();
   std::cout << "\ndet A = " << toText(det);
   expect(det == Dual(Q(-1), Q(2)), "det A is -1+2e");
 
   // Every element has a zero real part in column 0: no pivot there can be inverted, though
   // none is zero. inverse reports it; the determinant, 2e - 3e = -e, is not invertible either.
   const Matrix<Dual, 2, 2> b = matrix(e, Dual(1), e + e + e, Dual(2));
-  std::cout << "\nB:\n" << toText(b) << "\ndet B = " << toText(determinant(b));
+  std::cout << "\nB:\n" << toText(b) << "\ndet B = " << toText(determinant(b).value());
   expect(!ordavine::inverse(b).has_value(), "B has no inverse");
   expect(determinant(b) == Dual(Q(0), Q(-1)), "det B is -e");
   std::cout << (ordavine::inverse(b) ? "B has an inverse\n" : "B has no inverse\n");

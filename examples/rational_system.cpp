@@ -34,7 +34,7 @@ int main() {
 
   const std::optional<Ket<Q, 5>> x = solve(a, b);
   const std::optional<Matrix<Q, 5, 5>> inverse = ordavine::inverse(a);
-  const Q det = determinant(a);
+  const Q det = determinant(a).value();
   std::cout << "A:\n" << toText(a) << "\nb:\n" << toText(b) << "\ndet A = " << toText(det);
   expect(x && inverse, "A is invertible");
   if (x && inverse) {
@@ -42,7 +42,7 @@ int main() {
     expect(a * *x == b, "A * x is b");
     expect(a * *inverse == identity && *inverse * a == identity, "A times its inverse is the identity");
     expect(*inverse * b == *x, "the inverse times b is x");
-    expect(determinant(*inverse) * det == Q(1), "det of the inverse is 1 / det A");
+    expect(determinant(*inverse).value() * det == Q(1), "det of the inverse is 1 / det A");
   }
   expect(det == Q(480), "det A is 480");
   expect(determinant(transpose(a)) == det, "the transpose has the same determinant");
@@ -60,7 +60,7 @@ int main() {
   const Matrix<Q, 3, 3> s = matrixOf<3, 3>({{1, 2, 3}, {0, 1, 4}, {1, 3, 7}});
   Ket<Q, 3> c;
   c[0] = 1, c[1] = 1, c[2] = 1;
-  std::cout << "\nS:\n" << toText(s) << "\ndet S = " << toText(determinant(s));
+  std::cout << "\nS:\n" << toText(s) << "\ndet S = " << toText(determinant(s).value());
   expect(determinant(s) == Q(0), "det S is 0");
   expect(!solve(s, c) && !ordavine::inverse(s), "S is reported singular");
   expect(s * (c / s) != c, "b / a on the singular system is no solution");

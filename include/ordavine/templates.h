@@ -1,13 +1,13 @@
 #pragma once
 // The Vector templates for programs of their own: Bra, Ket, Matrix and Tensor over any element
 // type that offers the operations of vector/element.h; the scalars Fraction, bcd and complex;
-// exact elimination (b / a, and solve and inverse, which report a singular matrix); transpose,
-// trace and determinant; a matrix's column, and dot, cross, squaredNorm and norm of rows and
-// columns of numbers; building from brace lists, the zero and the identity, conversion of the
-// scalars (convert); structured bindings; and the printed 2-D form of every value, as a TextBox
-// layout (appendValue), as a string (toText) or on a std::ostream (<<). Everything is in
-// namespace ordavine. Link
-// ordavine::templates for the 32-bit platform rules (ordavine::templates16 for the 16-bit ones).
+// elimination (b / a, and solve, inverse, rank and determinant, which say why they have no
+// value); transpose and trace; a matrix's column, and dot, cross, squaredNorm and norm of rows
+// and columns of numbers; building from brace lists, the zero and the identity, conversion of
+// the scalars (convert); structured bindings; and the printed 2-D form of every value, as a
+// TextBox layout (appendValue), as a string (toText) or on a std::ostream (<<). Everything is in
+// namespace ordavine. Link ordavine::templates for the 32-bit platform rules
+// (ordavine::templates16 for the 16-bit ones).
 
 #include <ordavine/scalar/bcd.h>
 #include <ordavine/scalar/complex.h>

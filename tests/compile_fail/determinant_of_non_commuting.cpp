@@ -20,4 +20,6 @@ template <>
 struct ordavine::CommutativeProduct<Number> : std::true_type {};
 #endif
 
-Number determinantOf(const ordavine::Matrix<Number, 2, 2>& m) { return ordavine::determinant(m); }
+ordavine::Result<Number> determinantOf(const ordavine::Matrix<Number, 2, 2>& m) {
+  return ordavine::determinant(m);
+}

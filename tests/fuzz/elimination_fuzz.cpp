@@ -1,18 +1,24 @@
 // Elimination and inversion over Fraction<Long> against exact 128-bit rationals, with no
 // elimination on the model's side: determinants are expanded along their first row, solutions
-// come from Cramer's rule and inverses from the adjugate. For a matrix of order 1 to 4 and a
-// right-hand side, and for a 2 x 2 matrix of 2 x 2 fraction matrices, whenever no 32-bit
-// fraction arithmetic wrapped on the way (the overflow flag stayed down):
+// come from Cramer's rule, inverses from the adjugate and ranks from the largest non-zero
+// minor. For a matrix of order 1 to 4 and a right-hand side, and for a 2 x 2 matrix of 2 x 2
+// fraction matrices, whenever no 32-bit fraction arithmetic wrapped on the way (the overflow
+// flag stayed down):
 // - a matrix whose determinant is not zero finds a pivot in every column and gives exactly the
 //   solution and the inverse;
 // - a singular one finds fewer pivots;
 // - a matrix of blocks whose elimination finds an invertible pivot in every column gives exactly
 //   the inverse of the whole matrix, which is then not singular.
-// Nothing may trap, wrapped or not.
+// And whether or not anything wrapped, solve, inverse, rank and determinant give only right
+// values: a value is the exact one, singular means a determinant of zero, overflow comes only
+// with the flag raised, and an entry over zero (which the inputs hold now and then) gives no
+// value at all. Nothing may trap, wrapped or not.
 
 #include <ordavine/scalar/fraction.h>
 #include <ordavine/scalar/wrapping.h>
 #include <ordavine/vector/linear_system.h>
+#include <ordavine/vector/matrix_functions.h>
+#include <ordavine/vector/solve.h>
 
 #include "fuzz_input.h"
 
@@ -104,62 +110,142 @@ Grid inverse(const Grid& a, Q det) {
   return result;
 }
 
+// The largest order of a minor that is not zero.
+std::size_t exactRank(const Grid& a) {
+  const std::size_t n = a.size();
+  std::size_t rank = 0;
+  for (unsigned rows = 1; rows < (1U << n); ++rows) {
+    for (unsigned columns = 1; columns < (1U << n); ++columns) {
+      const auto order = static_cast<std::size_t>(__builtin_popcount(rows));
+      if (order <= rank || order != static_cast<std::size_t>(__builtin_popcount(columns))) continue;
+      Grid minor;
+      for (std::size_t r = 0; r < n; ++r) {
+        if ((rows >> r & 1U) == 0) continue;
+        std::vector<Q> row;
+        for (std::size_t c = 0; c < n; ++c)
+          if ((columns >> c & 1U) != 0) row.push_back(a[r][c]);
+        minor.push_back(row);
+      }
+      if (determinant(minor).n != 0) rank = order;
+    }
+  }
+  return rank;
+}
+
 bool same(const F& f, Q q) { return f.numerator == q.n && f.denominator == q.d; }
 
-// A small fraction: a numerator that is most often in -8..8, else in -128..127, over 1..16.
-F entry(FuzzInput& input, Q& exact) {
+// A small fraction: a numerator that is most often in -8..8, else in -128..127, over 1..16, or
+// now and then over 0 (finite is then false, and exact is left as it was).
+F entry(FuzzInput& input, Q& exact, bool& finite) {
   const std::uint8_t raw = input.byte();
   const Long n = (raw & 0x80) != 0 ? Long{static_cast<std::int8_t>(input.byte())} : Long{raw % 17} - 8;
-  const Long d = Long{input.byte() % 16} + 1;
+  const Long d = Long{input.byte() % 17};
+  if (d == 0) {
+    finite = false;
+    return F(n, d);
+  }
   exact = Q(n, d);
   return F(n, d);
+}
+
+// A failure the call may report: overflow only when the flag went up.
+template <class R>
+void checkFailure(const R& result, bool wrapped, bool finite) {
+  if (result) return;
+  if (!finite) {
+    check(result.failure() == Failure::notFinite);
+  } else if (result.failure() == Failure::overflow) {
+    check(wrapped);
+  } else {
+    check(result.failure() == Failure::singular);
+  }
 }
 
 template <int N>
 void checkSystem(FuzzInput& input) {
   Matrix<F, N, N> a;
   Ket<F, N> b;
+  bool finiteA = true;
+  bool finiteB = true;
   Grid exactA(N, std::vector<Q>(N));
   std::vector<Q> exactB(N);
   for (int i = 0; i < N; ++i)
-    for (int j = 0; j < N; ++j) a[i][j] = entry(input, exactA[i][j]);
-  for (int i = 0; i < N; ++i) b[i] = entry(input, exactB[i]);
+    for (int j = 0; j < N; ++j) a[i][j] = entry(input, exactA[i][j], finiteA);
+  for (int i = 0; i < N; ++i) b[i] = entry(input, exactB[i], finiteB);
+
+  clearOverflow();
+  const auto solved = solve(a, b);
+  const auto inverted = ordavine::inverse(a);
+  const auto rankOfA = rank(a);
+  const auto det = ordavine::determinant(a);
+  const bool wrapped = overflowRaised();
+  checkFailure(solved, wrapped, finiteA && finiteB);
+  checkFailure(inverted, wrapped, finiteA);
+  checkFailure(rankOfA, wrapped, finiteA);
+  checkFailure(det, wrapped, finiteA);
 
   clearOverflow();
   Ket<F, N> x = b;
   const int pivots = eliminate(x, a);
-  const Ket<Bra<F, N>, N> inverted = Ket<Bra<F, N>, N>(F(1)) / a;
-  if (overflowRaised()) return;
+  const Ket<Bra<F, N>, N> quotient = Ket<Bra<F, N>, N>(F(1)) / a;
+  check((finiteA && finiteB) || !solved);
+  if (!finiteA) {
+    check(!inverted && !rankOfA && !det);
+    return;
+  }
 
-  const Q det = determinant(exactA);
-  if (det.n == 0) {
+  const Q exactDet = determinant(exactA);
+  const Grid exactInverse = exactDet.n == 0 ? Grid() : inverse(exactA, exactDet);
+  if (det) check(same(*det, exactDet));
+  if (rankOfA) check(*rankOfA == static_cast<int>(exactRank(exactA)));
+  if (solved.failure() == Failure::singular || inverted.failure() == Failure::singular)
+    check(exactDet.n == 0);
+  if (solved) {
+    for (int i = 0; i < N; ++i)
+      check(same(solved->read()[i], determinant(withColumn(exactA, i, exactB)) / exactDet));
+  }
+  if (inverted) {
+    for (int i = 0; i < N; ++i)
+      for (int j = 0; j < N; ++j) check(same(inverted->read()[i].read()[j], exactInverse[i][j]));
+  }
+
+  if (overflowRaised()) return;
+  if (exactDet.n == 0) {
     check(pivots < N);
     return;
   }
   check(pivots == N);
-  for (int i = 0; i < N; ++i) check(same(x.read()[i], determinant(withColumn(exactA, i, exactB)) / det));
-  const Grid exactInverse = inverse(exactA, det);
   for (int i = 0; i < N; ++i)
-    for (int j = 0; j < N; ++j) check(same(inverted.read()[i].read()[j], exactInverse[i][j]));
+    for (int j = 0; j < N; ++j) check(same(quotient.read()[i].read()[j], exactInverse[i][j]));
+  if (!finiteB) return;
+  for (int i = 0; i < N; ++i) check(same(x.read()[i], determinant(withColumn(exactA, i, exactB)) / exactDet));
 }
 
 void checkBlocks(FuzzInput& input) {
   Matrix<M, 2, 2> a;
+  bool finite = true;
   Grid whole(4, std::vector<Q>(4));
   for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 4; ++j) a[i / 2][j / 2][i % 2][j % 2] = entry(input, whole[i][j]);
+    for (int j = 0; j < 4; ++j) a[i / 2][j / 2][i % 2][j % 2] = entry(input, whole[i][j], finite);
+
+  clearOverflow();
+  const auto inverted = ordavine::inverse(a);
+  checkFailure(inverted, overflowRaised(), finite);
 
   clearOverflow();
   Ket<Bra<M, 2>, 2> x(M(F(1)));
   const int pivots = eliminate(x, a);
-  if (overflowRaised() || pivots < 2) return;
+  if (!finite || overflowRaised() || pivots < 2) return;
 
   const Q det = determinant(whole);
   check(det.n != 0);
   const Grid exactInverse = inverse(whole, det);
   for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 4; ++j)
+    for (int j = 0; j < 4; ++j) {
       check(same(x.read()[i / 2].read()[j / 2].read()[i % 2].read()[j % 2], exactInverse[i][j]));
+      if (inverted)
+        check(same(inverted->read()[i / 2].read()[j / 2].read()[i % 2].read()[j % 2], exactInverse[i][j]));
+    }
 }
 
 }  // namespace

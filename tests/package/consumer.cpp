@@ -51,6 +51,15 @@ int main() {
   expect(a * inverse == identity && inverse * a == identity, "a times its inverse is the identity");
   expectText(o::toText(inverse), "/-1/1500000000 2\\\n\\ 1/3000000000 0/\n", "the inverse");
 
+  // solve and its kin say why they have no value.
+  const o::Result<o::Ket<Wide, 2>> none =
+      o::solve(o::Matrix<Wide, 2, 2>{{1, 2}, {2, 4}}, o::Ket<Wide, 2>{1, 1});
+  expect(!none && none.failure() == o::Failure::singular, "a singular system has no solution");
+  const o::Matrix<double, 2, 2> nearlySingular{{0.1, 0.3}, {0.3, 0.9}};
+  expect(o::inverse(nearlySingular).failure() == o::Failure::singular && o::rank(nearlySingular) == 1,
+         "a matrix singular but for rounding has no inverse");
+  expect(o::determinant(a) == Wide(-1500000000), "the determinant of a");
+
   // bcd: a system solved by elimination.
   o::Matrix<o::bcd, 2, 2> m(o::bcd(4));
   m[0][0] = o::bcd(2);

@@ -75,6 +75,12 @@ public:
   friend bcd operator/(const bcd& a, const bcd& b);
   friend bcd operator-(const bcd& a);                  // exact: flips the sign
   friend bool operator==(const bcd& a, const bcd& b);  // compares the long double values
+  // Whether x computes as a finite number: neither an infinity nor a NaN, nor a value beyond
+  // the extended range, which converts to an infinity. The checks of solve and inverse ask it.
+  friend bool isFinite(const bcd& x) {
+    const Extended e = x.toExtended();
+    return !e.isNaN() && !e.isInfinite();
+  }
 
 private:
   bcd(bool negative, std::uint64_t coefficient, std::int32_t exponent);  // drops trailing zeros

@@ -173,6 +173,10 @@ public:
     return Fraction(W::multiply(x.numerator, y.denominator), W::multiply(x.denominator, y.numerator));
   }
 
+  // Whether x is an ordinary number: not 1/0, -1/0 or 0/0, which arithmetic and equality take
+  // part in without a sign (0/0 equals every fraction). The checks of solve and inverse ask it.
+  friend bool isFinite(const Fraction& x) { return x.denominator != 0; }
+
   // By cross-multiplication; for normalised values this is equality of value. (The compiler
   // derives != as its negation.)
   friend bool operator==(const Fraction& x, const Fraction& y) {

@@ -22,6 +22,25 @@ inline void clearOverflow() { wrapping_detail::overflowed = false; }
 inline bool overflowRaised() { return wrapping_detail::overflowed; }
 inline void raiseOverflow() { wrapping_detail::overflowed = true; }
 
+// Watches one computation for overflow without lowering the caller's flag: it saves the flag
+// and clears it, wrapped() says whether anything since then wrapped, and on leaving (an
+// exception included) the flag is raised again if it was raised before. A computation that
+// wrapped leaves it raised either way.
+class OverflowScope {
+public:
+  OverflowScope() : raisedBefore_(overflowRaised()) { clearOverflow(); }
+  ~OverflowScope() {
+    if (raisedBefore_) raiseOverflow();
+  }
+  OverflowScope(const OverflowScope&) = delete;
+  OverflowScope& operator=(const OverflowScope&) = delete;
+
+  bool wrapped() const { return overflowRaised(); }
+
+private:
+  bool raisedBefore_;
+};
+
 template <SignedInteger T>
 struct Wrapping {
   // The builtins compute the exact result, store it wrapped to T's width and say whether it

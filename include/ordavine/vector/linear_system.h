@@ -7,22 +7,35 @@
 #include <ordavine/vector/arithmetic.h>
 #include <ordavine/vector/pivot.h>
 
+#include <concepts>
+#include <utility>
+
 namespace ordavine {
 
-template <class T, int N, class X>
+// When an elimination takes a candidate for zero. ExactZero: only when invertPivot refuses it,
+// the rule of b / a and of every exact type. ZeroAtOrBelow, for a type that rounds: also when
+// its magnitude is at or below the bound, as solve, inverse and rank ask (vector/solve.h).
+struct ExactZero {};
+
+template <class M>
+struct ZeroAtOrBelow {
+  M bound;
+};
+
+template <class T, int N, class X, class Rule = ExactZero>
   requires FieldElement<T>
-int gaussJordan(X* x, Bra<T, N>* rows, T& t, int n);
+int gaussJordan(X* x, Bra<T, N>* rows, T& t, int n, const Rule& rule = {});
 
 // Runs the elimination of a * X = x on a shared copy of a, leaving the solution in x; returns
 // the number of columns that found a usable pivot. N means x now holds the X with a * X = x;
 // a smaller count k means column k had none (a is singular, or its element type could invert
 // none of the candidates) and x is only as far as the elimination got. b / a ignores the
 // count; solve and inverse (vector/solve.h) turn it into an empty result.
-template <class X, class T, int N>
+template <class X, class T, int N, class Rule = ExactZero>
   requires FieldElement<T>
-int eliminate(Ket<X, N>& x, Ket<Bra<T, N>, N> a) {
+int eliminate(Ket<X, N>& x, Ket<Bra<T, N>, N> a, const Rule& rule = {}) {
   T t;
-  return gaussJordan(x.write(), a.write(), t, N);
+  return gaussJordan(x.write(), a.write(), t, N, rule);
 }
 
 // Whether a pivot candidate is usable, and if so its reciprocal, from one computation: the
@@ -50,27 +63,46 @@ bool invertPivot(const Ket<Bra<T, N>, N>& candidate, Ket<Bra<T, N>, N>& reciproc
   return true;
 }
 
-// The row of column p's pivot among rows p to n - 1, with its reciprocal left in t; n when no
-// candidate is usable. The rule is the element type's (PivotTraits): the first usable
-// candidate for an exact type, else the one of largest magnitude, the first of equal ones.
-template <class T, int N>
-int choosePivot(Bra<T, N>* rows, int p, int n, T& t) {
-  int r = p;
+// The row of column k's pivot among rows first to n - 1, with its reciprocal left in t; n when
+// no candidate is usable. The rule is the element type's (PivotTraits): the first usable
+// candidate for an exact type, else the one of largest magnitude, the first of equal ones,
+// which under ZeroAtOrBelow must also lie above the bound.
+template <class T, int C, class Rule = ExactZero>
+int choosePivot(Bra<T, C>* rows, int k, int first, int n, T& t, const Rule& rule = {}) {
+  int r = first;
   if constexpr (PivotTraits<T>::exact) {
-    while (r < n && !invertPivot(rows[r][p], t)) ++r;
+    while (r < n && !invertPivot(rows[r][k], t)) ++r;
     return r;
   } else {
     static_assert(LargestPivot<T>, "an element type that is not exact states its magnitude in PivotTraits");
-    auto largest = PivotTraits<T>::magnitude(rows[p][p]);
-    for (int candidate = p + 1; candidate < n; ++candidate) {
-      auto magnitude = PivotTraits<T>::magnitude(rows[candidate][p]);
+    auto largest = PivotTraits<T>::magnitude(rows[first][k]);
+    for (int candidate = first + 1; candidate < n; ++candidate) {
+      auto magnitude = PivotTraits<T>::magnitude(rows[candidate][k]);
       if (largest < magnitude) {
         largest = magnitude;
         r = candidate;
       }
     }
+    if constexpr (!std::same_as<Rule, ExactZero>) {
+      if (!(rule.bound < largest)) return n;  // a NaN among the candidates fails here too
+    }
     // Only a column of zeros has a largest candidate that is zero.
-    return invertPivot(rows[r][p], t) ? r : n;
+    return invertPivot(rows[r][k], t) ? r : n;
+  }
+}
+
+// The step of an elimination at the pivot of row p, column k, whose reciprocal is in t: row p
+// is scaled to hold one there, and every row below, including those whose multiplier is zero,
+// loses the multiple of it that clears column k. Right-hand sides x (none, or one array)
+// follow their rows. The multiplier is the left factor, so elements need not commute.
+template <class T, int C, class... X>
+void clearBelow(Bra<T, C>* rows, int p, int k, int n, T& t, X*... x) {
+  rows[p] = t * rows[p];
+  ((x[p] = t * x[p]), ...);
+  for (int r = p + 1; r < n; ++r) {
+    t = rows[r][k];
+    rows[r] = rows[r] - t * rows[p];
+    ((x[r] = x[r] - t * x[p]), ...);
   }
 }
 
@@ -79,16 +111,16 @@ int choosePivot(Bra<T, N>* rows, int p, int n, T& t) {
 // the caller's working element. Every multiplier is the left factor, so elements need not
 // commute. Pivot p always sits in column p.
 //
-// The pivot of a column is chosen by choosePivot. A column without one stops the forward
-// phase; the backward phase then still clears the columns above every pivot found, so the
-// reduced columns read as the identity. The call always returns normally and never divides
-// by zero.
-template <class T, int N, class X>
+// The pivot of a column is chosen by choosePivot under the rule. A column without one stops
+// the forward phase; the backward phase then still clears the columns above every pivot
+// found, so the reduced columns read as the identity. The call always returns normally and
+// never divides by zero.
+template <class T, int N, class X, class Rule>
   requires FieldElement<T>
-int gaussJordan(X* x, Bra<T, N>* rows, T& t, int n) {
+int gaussJordan(X* x, Bra<T, N>* rows, T& t, int n, const Rule& rule) {
   int pivots = 0;
   for (int p = 0; p < n; ++p) {
-    int r = choosePivot(rows, p, n, t);
+    const int r = choosePivot(rows, p, p, n, t, rule);
     if (r == n) break;
     if (r != p) {
       // Rows, and right-hand sides that are rows, are exchanged through their handles: no
@@ -97,14 +129,7 @@ int gaussJordan(X* x, Bra<T, N>* rows, T& t, int n) {
       swap(rows[p], rows[r]);
       swap(x[p], x[r]);
     }
-    rows[p] = t * rows[p];
-    x[p] = t * x[p];
-    // Every row below, including those whose multiplier is zero.
-    for (r = p + 1; r < n; ++r) {
-      t = rows[r][p];
-      rows[r] = rows[r] - t * rows[p];
-      x[r] = x[r] - t * x[p];
-    }
+    clearBelow(rows, p, p, n, t, x);
     pivots = p + 1;
   }
   // Row 0 is the top row: its column needs no backward step.
@@ -128,5 +153,11 @@ Ket<X, N> operator/(const Ket<X, N>& b, const Ket<Bra<T, N>, N>& a) {
   eliminate(x, a);
   return x;
 }
+
+// b / a over elements whose division is not a field's (the integer types): declared so that the
+// error names the reason at once.
+template <class X, class T, int N>
+  requires(!FieldElement<T>)
+Ket<X, N> operator/(const Ket<X, N>& b, const Ket<Bra<T, N>, N>& a) = delete;  // not a FieldElement
 
 }  // namespace ordavine

@@ -4,8 +4,13 @@
 
 #include <ordavine/scalar/commutative.h>
 #include <ordavine/vector/arithmetic.h>
+#include <ordavine/vector/checked.h>
+#include <ordavine/vector/linear_system.h>
+#include <ordavine/vector/result.h>
 
 #include <bit>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace ordavine {
@@ -32,16 +37,15 @@ T trace(const Ket<Bra<T, N>, N>& a) {
   return sum;
 }
 
-// The determinant, by expansion in minors: the minor of rows 0 to k over a set S of k + 1
-// columns expands along row k into the minors of rows 0 to k - 1 over S without one column, so
-// every minor is formed once, from those of one row fewer (N * 2^(N-1) products in all). It
-// uses only +, - and *, never a division, so it is exact in any commutative ring: for
-// fractions (barring overflow), integers, or dual numbers, where an elimination would meet
-// pivots it cannot invert. The elements must commute: a matrix of matrices has no determinant
-// of this kind.
+namespace determinant_detail {
+
+// By expansion in minors: the minor of rows 0 to k over a set S of k + 1 columns expands along
+// row k into the minors of rows 0 to k - 1 over S without one column, so every minor is formed
+// once, from those of one row fewer (N * 2^(N-1) products in all). It uses only +, - and *,
+// never a division, so it is exact in any commutative ring: for fractions (barring overflow),
+// integers, or dual numbers, where an elimination would meet pivots it cannot invert.
 template <class T, int N>
-  requires Element<T> && HasZero<T> && Commutative<T>
-T determinant(const Ket<Bra<T, N>, N>& a) {
+T expansion(const Ket<Bra<T, N>, N>& a) {
   static_assert(N <= 20, "the expansion keeps 2^N minors");
   // minors[S]: the minor of rows 0 to |S| - 1 over the columns in the bit set S.
   std::vector<T> minors(std::size_t{1} << N, T(0));
@@ -61,6 +65,52 @@ T determinant(const Ket<Bra<T, N>, N>& a) {
     minors[columns] = minor;
   }
   return minors[(1U << N) - 1];
+}
+
+// For a type that rounds, where the expansion's cancellations lose every digit from order 7 or
+// so on: the product of the pivots of the elimination with partial pivoting (an LU
+// decomposition), negated for every exchange of rows; zero when a column has no candidate
+// that is not zero.
+template <class T, int N>
+T pivotProduct(Ket<Bra<T, N>, N> a) {
+  static_assert(FieldElement<T>, "a determinant by elimination divides by its pivots");
+  Bra<T, N>* rows = a.write();
+  T t;
+  T product(1);
+  for (int p = 0; p < N; ++p) {
+    const int r = choosePivot(rows, p, p, N, t);
+    if (r == N) return T(0);
+    if (r != p) {
+      using std::swap;
+      swap(rows[p], rows[r]);
+      product = -product;
+    }
+    product = product * rows[p][p];
+    clearBelow(rows, p, p, N, t);
+  }
+  return product;
+}
+
+}  // namespace determinant_detail
+
+// The determinant; no value when an entry of a is not finite (isFinite), when the element
+// arithmetic wrapped during the call (the overflow flag is left as solve leaves it), or when
+// the determinant is not finite (a double beyond its range). An exact type gets the
+// division-free expansion, of order at most 20; a type that rounds (PivotTraits) the pivoted
+// elimination, of any order. The elements must commute: a matrix of matrices has no
+// determinant of this kind.
+template <class T, int N>
+  requires Element<T> && HasZero<T> && Commutative<T>
+Result<T> determinant(const Ket<Bra<T, N>, N>& a) {
+  return checkedCall(
+      [&]() -> Result<T> {
+        if constexpr (PivotTraits<T>::exact) {
+          return determinant_detail::expansion(a);
+        } else {
+          return determinant_detail::pivotProduct(a);
+        }
+      },
+      a);
 }
 
 }  // namespace ordavine

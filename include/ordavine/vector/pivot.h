@@ -8,13 +8,19 @@
 // dividing by it would swamp the solution with the rounding.
 //
 // A type is exact unless it says otherwise. One that rounds specialises PivotTraits with
-// `exact = false` and a static `magnitude` whose results are ordered by <.
+// `exact = false` and a static `magnitude` whose results are ordered by <. For solve, inverse
+// and rank it also states `epsilon`, the spacing of its values at 1 in its magnitude type: they
+// take a pivot for zero when its magnitude is at or below a multiple of epsilon times the
+// largest magnitude in the matrix, since rounding leaves a pivot that small where the exact one
+// is zero.
 
 #include <ordavine/scalar/bcd.h>
 
 #include <cmath>
 #include <complex>
 #include <concepts>
+#include <limits>
+#include <utility>
 
 namespace ordavine {
 
@@ -26,6 +32,7 @@ struct PivotTraits {
 template <std::floating_point R>
 struct PivotTraits<R> {
   static constexpr bool exact = false;
+  static constexpr R epsilon = std::numeric_limits<R>::epsilon();
   static R magnitude(R x) { return std::fabs(x); }
 };
 
@@ -33,13 +40,16 @@ struct PivotTraits<R> {
 template <std::floating_point R>
 struct PivotTraits<std::complex<R>> {
   static constexpr bool exact = false;
+  static constexpr R epsilon = std::numeric_limits<R>::epsilon();
   static R magnitude(const std::complex<R>& z) { return std::abs(z); }
 };
 
-// The nearest long double never reverses the order of two bcd values.
+// The nearest long double never reverses the order of two bcd values. Eighteen significant
+// digits: the next value above 1 is 1 + 10^-17.
 template <>
 struct PivotTraits<bcd> {
   static constexpr bool exact = false;
+  static constexpr long double epsilon = 1e-17L;
   static long double magnitude(const bcd& x) { return std::fabs(x.toLongDouble()); }
 };
 
@@ -47,6 +57,16 @@ struct PivotTraits<bcd> {
 template <class T>
 concept LargestPivot = !PivotTraits<T>::exact && requires(const T& t) {
   { PivotTraits<T>::magnitude(t) } -> std::totally_ordered;
+};
+
+template <LargestPivot T>
+using MagnitudeOf = decltype(PivotTraits<T>::magnitude(std::declval<const T&>()));
+
+// A type that rounds and can say when a pivot is zero but for rounding: its magnitudes are
+// floating-point numbers and it states its epsilon in that type.
+template <class T>
+concept RoundingPivot = LargestPivot<T> && std::floating_point<MagnitudeOf<T>> && requires {
+  { PivotTraits<T>::epsilon } -> std::convertible_to<MagnitudeOf<T>>;
 };
 
 }  // namespace ordavine

@@ -1,32 +1,149 @@
 #pragma once
-// Solving that can fail: solve(a, b) and inverse(a) give no value when the elimination finds a
-// column without a usable pivot, where b / a returns whatever the elimination left. Both run
-// the same elimination as b / a (eliminate), so a value they give is the one b / a gives.
+// Solving that says why it has no value: solve(a, b), inverse(a) and rank(a) return a Result,
+// empty with the Failure that stopped them, where b / a returns whatever the elimination left.
+// solve and inverse run the elimination of b / a (eliminate), with the same pivots, so a value
+// they give is the one b / a gives. Each of them gives no value
+//   - notFinite: when an entry of a or b is not finite (isFinite: a NaN, an infinity, a
+//     fraction over zero), or an entry of the value is not;
+//   - overflow: when the element arithmetic wrapped during the call (overflowRaised). The flag
+//     is sticky as the floating-point flags are: the call never lowers it, and leaves it
+//     raised when it wrapped;
+//   - singular (solve and inverse): when a column of a has no usable pivot.
+//
+// Which pivot is usable. An exact type's candidate is usable when invertPivot can invert it. A
+// type that rounds (PivotTraits, with its epsilon) also takes a candidate for zero when its
+// magnitude is at or below a tolerance times the largest magnitude among a's entries: rounding
+// leaves pivots that small where the exact ones are zero, and dividing by one swamps the
+// value. The tolerance is min(R, C) times the type's epsilon unless the call gives its own.
+//
+// The element type must be a FieldElement: over the integer types / truncates, and an
+// elimination gives wrong values.
 
+#include <ordavine/vector/checked.h>
 #include <ordavine/vector/linear_system.h>
+#include <ordavine/vector/result.h>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace ordavine {
 
-// The X with a * X = b, for a square matrix a and a column b of N entries (a matrix of N rows
-// gives one solution per column); empty when a column of a has no usable pivot, as when a is
-// singular. Which pivots are usable is the element type's to say (invertPivot).
-template <class X, class T, int N>
-  requires FieldElement<T>
-std::optional<Ket<X, N>> solve(const Ket<Bra<T, N>, N>& a, const Ket<X, N>& b) {
-  Ket<X, N> x = b;
-  if (eliminate(x, a) < N) return std::nullopt;
-  return x;
+// For a type that rounds: a pivot whose magnitude is at or below `relative` times the largest
+// magnitude among the matrix's entries counts as zero. With 0 only exact zeros count, as in
+// b / a; a NaN finds no pivot at all.
+struct Tolerance {
+  long double relative;
+};
+
+namespace solve_detail {
+
+// How a call over T takes a pivot for zero: as b / a does for an exact type; for one that
+// rounds, at or below the bound of the tolerance (by default min(R, C) times T's epsilon) over
+// a's entries, which are finite by the time it is asked.
+template <class T, int R, int C>
+auto zeroRule(const Ket<Bra<T, C>, R>& a, std::optional<Tolerance> tolerance) {
+  if constexpr (PivotTraits<T>::exact) {
+    return ExactZero{};
+  } else {
+    static_assert(RoundingPivot<T>,
+                  "an element type that rounds states its epsilon in PivotTraits, in its magnitude's type");
+    using M = MagnitudeOf<T>;
+    const M relative = tolerance ? static_cast<M>(tolerance->relative)
+                                 : static_cast<M>(std::min(R, C)) * static_cast<M>(PivotTraits<T>::epsilon);
+    M largest(0);
+    for (const Bra<T, C>& row : a)
+      for (const T& x : row) largest = std::max(largest, PivotTraits<T>::magnitude(x));
+    return ZeroAtOrBelow<M>{relative * largest};
+  }
 }
 
-// The inverse of a, the identity divided by a; empty when a column of a has no usable pivot.
+template <class X, class T, int N>
+Result<Ket<X, N>> solveChecked(const Ket<Bra<T, N>, N>& a, const Ket<X, N>& b,
+                               std::optional<Tolerance> tolerance) {
+  return checkedCall(
+      [&]() -> Result<Ket<X, N>> {
+        Ket<X, N> x = b;
+        if (eliminate(x, a, zeroRule(a, tolerance)) < N) return Failure::singular;
+        return x;
+      },
+      a, b);
+}
+
+template <class T, int N>
+Result<Matrix<T, N, N>> inverseChecked(const Ket<Bra<T, N>, N>& a, std::optional<Tolerance> tolerance) {
+  Result<Ket<Bra<T, N>, N>> x = solveChecked(a, Ket<Bra<T, N>, N>(T(1)), tolerance);
+  if (const std::optional<Failure> failure = x.failure()) return *failure;
+  return Matrix<T, N, N>(*std::move(x));
+}
+
+// The number of pivots of an elimination that moves on to the next column wherever a column
+// has none below the pivots found so far: the rank of a.
+template <class T, int R, int C>
+Result<int> rankChecked(const Ket<Bra<T, C>, R>& a, std::optional<Tolerance> tolerance) {
+  return checkedCall(
+      [&]() -> Result<int> {
+        const auto rule = zeroRule(a, tolerance);
+        Ket<Bra<T, C>, R> copy = a;
+        Bra<T, C>* rows = copy.write();
+        T t;
+        int pivots = 0;
+        for (int k = 0; k < C && pivots < R; ++k) {
+          const int r = choosePivot(rows, k, pivots, R, t, rule);
+          if (r == R) continue;
+          using std::swap;
+          if (r != pivots) swap(rows[pivots], rows[r]);
+          clearBelow(rows, pivots, k, R, t);
+          ++pivots;
+        }
+        return pivots;
+      },
+      a);
+}
+
+}  // namespace solve_detail
+
+// The X with a * X = b, for a square matrix a and a column b of N entries (a matrix of N rows
+// gives one solution per column).
+template <class X, class T, int N>
+  requires FieldElement<T>
+Result<Ket<X, N>> solve(const Ket<Bra<T, N>, N>& a, const Ket<X, N>& b) {
+  return solve_detail::solveChecked(a, b, std::nullopt);
+}
+
+// The same for a type that rounds, with a tolerance of the caller's.
+template <class X, class T, int N>
+  requires FieldElement<T> && (!PivotTraits<T>::exact)
+Result<Ket<X, N>> solve(const Ket<Bra<T, N>, N>& a, const Ket<X, N>& b, Tolerance tolerance) {
+  return solve_detail::solveChecked(a, b, tolerance);
+}
+
+// The inverse of a, the identity divided by a.
 template <class T, int N>
   requires FieldElement<T>
-std::optional<Matrix<T, N, N>> inverse(const Ket<Bra<T, N>, N>& a) {
-  Ket<Bra<T, N>, N> x(T(1));
-  if (eliminate(x, a) < N) return std::nullopt;
-  return Matrix<T, N, N>(x);
+Result<Matrix<T, N, N>> inverse(const Ket<Bra<T, N>, N>& a) {
+  return solve_detail::inverseChecked(a, std::nullopt);
+}
+
+template <class T, int N>
+  requires FieldElement<T> && (!PivotTraits<T>::exact)
+Result<Matrix<T, N, N>> inverse(const Ket<Bra<T, N>, N>& a, Tolerance tolerance) {
+  return solve_detail::inverseChecked(a, tolerance);
+}
+
+// The rank of an R x C matrix: exact for an exact type, by the tolerance for one that rounds.
+// Its elements are numbers: a matrix of matrices has no rank of this kind, since a block that
+// is neither zero nor invertible is neither a pivot nor nothing.
+template <class T, int R, int C>
+  requires FieldElement<T> && (!VectorKind<T>)
+Result<int> rank(const Ket<Bra<T, C>, R>& a) {
+  return solve_detail::rankChecked(a, std::nullopt);
+}
+
+template <class T, int R, int C>
+  requires FieldElement<T> && (!VectorKind<T>) && (!PivotTraits<T>::exact)
+Result<int> rank(const Ket<Bra<T, C>, R>& a, Tolerance tolerance) {
+  return solve_detail::rankChecked(a, tolerance);
 }
 
 }  // namespace ordavine
