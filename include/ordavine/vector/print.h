@@ -6,6 +6,7 @@
 
 #include <ordavine/scalar/scalar_text.h>
 #include <ordavine/textlayout/brackets.h>
+#include <ordavine/textlayout/child_box.h>
 #include <ordavine/textlayout/text_box.h>
 #include <ordavine/vector/vector.h>
 
@@ -55,30 +56,31 @@ template <class T, int N>
   requires(!Printable<T>)
 TextBox& appendValue(TextBox& box, const Ket<T, N>& v) = delete;  // the elements are not Printable
 
-// The count is at least 1: element 0 is printed before it is looked at. The boxes made here are
-// owned until box holds them, so an element's appendValue that throws leaks nothing.
+// The count is at least 1: element 0 is printed before it is looked at. The boxes made here come
+// from box's tree and are held until box holds them, so an element's appendValue that throws
+// leaves box as it was.
 template <class T>
 TextBox& appendRow(TextBox& box, const T* elements, std::size_t count) {
-  auto row = std::make_unique<TextBox>();
+  detail::ChildBox row = detail::makeChild(box, 0);
   appendValue(*row, elements[0]);
   for (std::size_t i = 1; i < count; ++i) appendValue(row->appendText(" "), elements[i]);
   addBrackets(*row);
-  box.append(std::move(row));
+  detail::attach(box, std::move(row));
   lastWasRow = true;
   return box;
 }
 
 template <class T>
 TextBox& appendColumn(TextBox& box, const T* elements, std::size_t count) {
-  auto column = std::make_unique<TextBox>();
-  auto stack = std::make_unique<TextBox>(nullptr, TextBox::Vertical);
+  detail::ChildBox column = detail::makeChild(box, 0);
+  detail::ChildBox stack = detail::makeChild(box, TextBox::Vertical);
   // Cleared first, so a row printed earlier on the same line does not make this a grid.
   lastWasRow = false;
   for (std::size_t i = 0; i < count; ++i) appendValue(*stack, elements[i]);
-  column->append(std::move(stack));
+  detail::attach(*column, std::move(stack));
   if (lastWasRow) rowsToColumns(*column);
   addBrackets(*column);
-  box.append(std::move(column));
+  detail::attach(box, std::move(column));
   lastWasRow = false;
   return box;
 }
