@@ -36,7 +36,8 @@ public:
   void* allocate(std::size_t size, std::size_t alignment) {
     void* part = cursor_;
     auto space = static_cast<std::size_t>(end_ - cursor_);
-    if (cursor_ == nullptr || std::align(alignment, size, part, space) == nullptr) return allocateSlow(size, alignment);
+    if (cursor_ == nullptr || std::align(alignment, size, part, space) == nullptr)
+      return allocateSlow(size, alignment);
     cursor_ = static_cast<char*>(part) + size;
     return part;
   }
