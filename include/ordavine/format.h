@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 #include <version>
 
 #if __has_include(<fmt/format.h>)
