@@ -226,6 +226,8 @@ TEST(Printing, AnElementOfOnesOwnTakesTheOptions) {
   const Bra<Interval, 2> row{Interval{1, 2}, Interval{-3, 4}};
   EXPECT_EQ(printed(row), lines({"<<1,2> <-3,4>>"}));
   EXPECT_EQ(toText(row, {.brackets = BracketGlyphs::Unicode}), lines({"⟨⟨1,2⟩ ⟨-3,4⟩⟩"}));
+  TextBox alone;  // the two-argument form, which Printable asks for
+  EXPECT_EQ(rendered(appendValue(alone, Interval{5, 6})), lines({"<5,6>"}));
 }
 
 TEST(Printing, TheKroneckerTensor) {
