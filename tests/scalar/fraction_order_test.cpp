@@ -77,8 +77,9 @@ TEST(FractionOrder, AZeroDenominatorIsUnordered) {
 // their cross products in 128 bits, which cannot wrap for these widths.
 template <class T>
 void expectOrderOfProducts(std::mt19937_64& random) {
-  const auto least = static_cast<std::int64_t>(std::numeric_limits<T>::min());
-  const auto max = static_cast<std::int64_t>(std::numeric_limits<T>::max());
+  // The extremes of T from its width: a signed char's are numbers here, not characters.
+  const auto max = static_cast<std::int64_t>((std::uint64_t{1} << std::numeric_limits<T>::digits) - 1);
+  const std::int64_t least = -max - 1;
   std::uniform_int_distribution<std::int64_t> any(least, max);
   std::uniform_int_distribution<int> edge(0, 7);
   // One value in eight is at an edge of the range, where products wrap first.
