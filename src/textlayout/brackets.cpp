@@ -7,7 +7,28 @@
 
 namespace ordavine {
 
-TextBox& addBrackets(TextBox& box) {
+namespace {
+
+// The pieces of one style of bracket: around a single line, and the top, middle and bottom of a
+// taller column, each for the left and the right bracket.
+struct BracketPieces {
+  const char* singleLeft;
+  const char* singleRight;
+  const char* topLeft;
+  const char* topRight;
+  const char* middleLeft;
+  const char* middleRight;
+  const char* bottomLeft;
+  const char* bottomRight;
+};
+
+constexpr BracketPieces asciiPieces{"<", ">", "/", "\\", "|", "|", "\\", "/"};
+// UTF-8 of U+27E8, U+27E9, then U+239B, U+239E, U+239C, U+239F, U+239D, U+23A0.
+constexpr BracketPieces unicodePieces{"\xE2\x9F\xA8", "\xE2\x9F\xA9", "\xE2\x8E\x9B", "\xE2\x8E\x9E",
+                                      "\xE2\x8E\x9C", "\xE2\x8E\x9F", "\xE2\x8E\x9D", "\xE2\x8E\xA0"};
+
+// Inline with each table, so that the ASCII pieces are known literals where the programs print.
+[[gnu::always_inline]] inline TextBox& bracketWith(TextBox& box, const BracketPieces& pieces) {
   if (box.childCount() == 0) return box;
   // The brackets follow the first child, not the whole box: a row takes its height from
   // its first element, a matrix from its first column.
@@ -19,20 +40,28 @@ TextBox& addBrackets(TextBox& box) {
   detail::ChildBox left = detail::makeChild(box, TextBox::Vertical);
   detail::ChildBox right = detail::makeChild(box, TextBox::Vertical);
   if (height < 2) {
-    left->appendText("<");
-    right->appendText(">");
+    left->appendText(pieces.singleLeft);
+    right->appendText(pieces.singleRight);
   } else {
-    left->appendText("/");
-    right->appendText("\\");
+    left->appendText(pieces.topLeft);
+    right->appendText(pieces.topRight);
     for (std::size_t i = 2; i < height; ++i) {
-      left->appendText("|");
-      right->appendText("|");
+      left->appendText(pieces.middleLeft);
+      right->appendText(pieces.middleRight);
     }
-    left->appendText("\\");
-    right->appendText("/");
+    left->appendText(pieces.bottomLeft);
+    right->appendText(pieces.bottomRight);
   }
   detail::attachFirst(box, std::move(left));
   return detail::attach(box, std::move(right));
+}
+
+}  // namespace
+
+TextBox& addBrackets(TextBox& box) { return bracketWith(box, asciiPieces); }
+
+TextBox& addBrackets(TextBox& box, BracketGlyphs glyphs) {
+  return glyphs == BracketGlyphs::Unicode ? bracketWith(box, unicodePieces) : bracketWith(box, asciiPieces);
 }
 
 TextBox& rowsToColumns(TextBox& box) {

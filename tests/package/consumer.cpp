@@ -17,6 +17,9 @@
 #include <Eigen/Dense>
 using namespace Eigen;
 #endif
+#ifdef CONSUMER_WITH_FMT
+#include <ordavine/format.h>
+#endif
 using namespace std;
 
 namespace o = ordavine;
@@ -79,8 +82,14 @@ int main() {
   expect(sum == 10 && q[1][0] == Q(3) && top[1] == Q(2) && bottom[1] == Q(4) && q.shareCount() == 1,
          "a matrix read through a const handle");
   ostringstream out;
-  out << q << o::Bra<int, 3>{1, -2, 3} << Q(-1, 2);
-  expectText(out.str(), "/1 2\\\n\\3 4/\n<1 -2 3>\n-1/2\n", "values written with <<");
+  out << q << '\n' << o::Bra<int, 3>{1, -2, 3} << " " << Q(-1, 2);
+  expectText(out.str(), "/1 2\\\n\\3 4/\n<1 -2 3> -1/2", "values written with <<");
+  expectText(o::toText(q, {.brackets = o::BracketGlyphs::Unicode}), "\u239b1 2\u239e\n\u239d3 4\u23a0\n",
+             "Unicode brackets");
+#ifdef CONSUMER_WITH_FMT
+  expectText(fmt::format("{} [{}] {:u}", q, Q(-1, 2), o::Bra<int, 2>{1, 2}),
+             "/1 2\\\n\\3 4/ [-1/2] \u27e81 2\u27e9", "values written with fmt");
+#endif
   expectText(o::toText(o::convert<double>(o::Bra<Q, 2>{Q(1, 4), 3})), "<0.25 3>\n", "a converted row");
   // The overflow flag: raised by a fraction that wraps, and raised again by hand once cleared.
   o::clearOverflow();

@@ -133,9 +133,34 @@ TEST(Brackets, RenderedLayouts) {
 }
 
 TEST(Brackets, AddBracketsLeavesAChildlessBoxAlone) {
-  TextBox box;
-  EXPECT_EQ(&addBrackets(box), &box);
-  EXPECT_EQ(box.childCount(), 0);
+  for (const BracketGlyphs glyphs : {BracketGlyphs::Ascii, BracketGlyphs::Unicode}) {
+    TextBox box;
+    EXPECT_EQ(&addBrackets(box, glyphs), &box);
+    EXPECT_EQ(box.childCount(), 0);
+  }
+}
+
+// Unicode's pieces take the places of the ASCII ones: angle brackets around one line, the
+// parenthesis hooks and extensions around more.
+TEST(Brackets, UnicodeGlyphs) {
+  const struct {
+    std::initializer_list<const char*> texts;
+    const char* ascii;
+    const char* unicode;
+  } cases[] = {
+      {{"7"}, "<7>\n", "⟨7⟩\n"},
+      {{"1", "2"}, "/1\\\n\\2/\n", "⎛1⎞\n⎝2⎠\n"},
+      {{"1", "2", "3"}, "/1\\\n|2|\n\\3/\n", "⎛1⎞\n⎜2⎟\n⎝3⎠\n"},
+      {{"1", "2", "3", "4"}, "/1\\\n|2|\n|3|\n\\4/\n", "⎛1⎞\n⎜2⎟\n⎜3⎟\n⎝4⎠\n"},
+  };
+  for (const auto& c : cases) {
+    TextBox ascii, unicode;
+    addBrackets(ascii.append(leaves(c.texts)), BracketGlyphs::Ascii);
+    addBrackets(unicode.append(leaves(c.texts)), BracketGlyphs::Unicode);
+    EXPECT_EQ(rendered(ascii), c.ascii);
+    EXPECT_EQ(rendered(unicode), c.unicode);
+    EXPECT_EQ(unicode.measure(), 3u);  // one column a piece
+  }
 }
 
 TEST(Brackets, AddBracketsKeepsTheHeightSetByATallestFirstChild) {

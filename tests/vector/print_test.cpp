@@ -1,6 +1,8 @@
 #include <ordavine/scalar/complex.h>
+#include <ordavine/textlayout/text_width.h>
 #include <ordavine/vector/print.h>
 #include <ordavine/vector/tensor.h>
+#include <ordavine/vector/to_text.h>
 
 #include "support/allocation_counter.h"
 #include "support/printed.h"
@@ -10,8 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 using namespace ordavine;
 
@@ -161,6 +166,68 @@ TEST(Printing, AnElementThatThrowsLeaksNothing) {
     printedWithThrowAt(row, k);
   }
   EXPECT_EQ(printed(matrix), lines({"/0 1 2\\", "|3 4 5|", "\\6 7 8/"}));
+}
+
+// Each of Unicode's bracket pieces back as the ASCII character whose place it takes.
+std::string asAscii(std::string text) {
+  const struct {
+    const char* piece;
+    char ascii;
+  } pieces[] = {{"⟨", '<'}, {"⟩", '>'}, {"⎛", '/'},  {"⎞", '\\'},
+                {"⎜", '|'}, {"⎟", '|'}, {"⎝", '\\'}, {"⎠", '/'}};
+  for (const auto& p : pieces)
+    for (std::size_t at = text.find(p.piece); at != std::string::npos; at = text.find(p.piece, at))
+      text.replace(at, std::strlen(p.piece), 1, p.ascii);
+  return text;
+}
+
+// The default is the ASCII layout the programs print (the tests above). With Unicode's pieces
+// every bracket of every level is drawn by them, each where its ASCII one stands, and every line
+// of the layout is as many columns wide as the ASCII one.
+TEST(Printing, UnicodeBracketsOnEveryLevelAligned) {
+  const auto check = [](const auto& value) {
+    const std::string ascii = printed(value);
+    const std::string unicode = toText(value, {.brackets = BracketGlyphs::Unicode});
+    EXPECT_EQ(unicode.find_first_of("<>/|\\"), std::string::npos) << unicode;
+    EXPECT_EQ(asAscii(unicode), ascii);
+    const std::size_t width = ascii.find('\n');
+    for (std::size_t start = 0; start < unicode.size();) {
+      const std::size_t end = unicode.find('\n', start);
+      EXPECT_EQ(displayWidth(std::string_view(unicode).substr(start, end - start)), width) << unicode;
+      start = end + 1;
+    }
+  };
+  auto grids = Matrix<Matrix<int, 2, 2>, 3, 3>(Matrix<int, 2, 2>(1));
+  grids[0][1] = Matrix<int, 2, 2>{{10, -2}, {3, 400}};
+  check(grids);
+  check(vectorOf<Ket<complex, 3>>({complex(1, 2), complex(-0.5, 0), complex(3, -1)}));
+  check(Tensor<int, 2, 5>(7));
+  check(Bra<Ket<int, 3>, 2>(Ket<int, 3>(5)));
+  check(Bra<int, 3>{1, -2, 30});
+  EXPECT_EQ(toText(matrixOf<F, 3, 3>({{F(1, 2), 3, -1}, {4, F(5, 3), 0}, {F(-7, 4), 8, 9}}),
+                   {.brackets = BracketGlyphs::Unicode}),
+            lines({"⎛ 1/2  3  -1⎞", "⎜  4  5/3  0⎟", "⎝-7/4  8   9⎠"}));
+}
+
+// A user's element that draws brackets of its own, in the glyphs the caller chose.
+struct Interval {
+  int lo = 0, hi = 0;
+};
+
+TextBox& appendValue(TextBox& box, const Interval& x, PrintOptions options) {
+  auto printed = std::make_unique<TextBox>();
+  printed->appendText(std::to_string(x.lo).c_str()).appendText(",").appendText(std::to_string(x.hi).c_str());
+  addBrackets(*printed, options.brackets);
+  return box.append(std::move(printed));
+}
+TextBox& appendValue(TextBox& box, const Interval& x) { return appendValue(box, x, {}); }
+
+TEST(Printing, AnElementOfOnesOwnTakesTheOptions) {
+  const Bra<Interval, 2> row{Interval{1, 2}, Interval{-3, 4}};
+  EXPECT_EQ(printed(row), lines({"<<1,2> <-3,4>>"}));
+  EXPECT_EQ(toText(row, {.brackets = BracketGlyphs::Unicode}), lines({"⟨⟨1,2⟩ ⟨-3,4⟩⟩"}));
+  TextBox alone;  // the two-argument form, which Printable asks for
+  EXPECT_EQ(rendered(appendValue(alone, Interval{5, 6})), lines({"<5,6>"}));
 }
 
 TEST(Printing, TheKroneckerTensor) {

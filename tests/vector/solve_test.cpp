@@ -381,11 +381,12 @@ TYPED_TEST(RoundingSolve, WhatIsNotFiniteGivesNoValue) {
   }
 }
 
-// Whether long double arithmetic has a range beyond a double's here: memcheck computes it with a
-// double's.
-bool longDoubleHasItsRange() {
-  volatile long double big = 1e300L;
-  return big * big < std::numeric_limits<long double>::infinity();
+// Whether long double arithmetic is computed in its own precision here: memcheck computes it
+// with a double's, and a bcd's pivot magnitude, its long double, then misjudges values beyond a
+// double's range.
+bool longDoubleComputesInFull() {
+  volatile long double one = 1;
+  return one + std::numeric_limits<long double>::epsilon() != one;
 }
 
 // The matrix is well conditioned; only the solution, 10^(2e), lies beyond the range. (A bcd's
@@ -393,7 +394,8 @@ bool longDoubleHasItsRange() {
 TYPED_TEST(RoundingSolve, ASolutionBeyondTheRangeIsNotFinite) {
   using T = TypeParam;
   using R = Rounding<T>;
-  if (std::same_as<T, bcd> && !longDoubleHasItsRange()) GTEST_SKIP() << "long double has a double's range here";
+  if (std::same_as<T, bcd> && !longDoubleComputesInFull())
+    GTEST_SKIP() << "long double computes as double here";
   const T tiny = R::power(-R::beyondHalfTheRange);
   const T huge = R::power(R::beyondHalfTheRange);
   EXPECT_EQ(solve(this->matrix({{1, 0}, {0, 1}}, tiny), this->column(1, 1, huge)).failure(),

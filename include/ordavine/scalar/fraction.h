@@ -11,10 +11,12 @@
 
 #include <ordavine/scalar/commutative.h>
 #include <ordavine/scalar/integer.h>
+#include <ordavine/scalar/quotient_order.h>
 #include <ordavine/scalar/wrapping.h>
 
 #include <array>
 #include <bit>
+#include <compare>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -182,6 +184,15 @@ public:
   friend bool operator==(const Fraction& x, const Fraction& y) {
     // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): see operator*
     return W::multiply(x.numerator, y.denominator) == W::multiply(x.denominator, y.numerator);
+  }
+
+  // <, <=, >, >= compare the values exactly, for every T: the cross products are compared in
+  // twice T's width, so they never wrap as those of == may. A fraction over zero (1/0, -1/0,
+  // 0/0) is unordered, as a NaN is, with every fraction and with itself: == counts 1/0 and
+  // -1/0 as one infinity, which has no side, and 0/0 as equal to everything.
+  friend std::partial_ordering operator<=>(const Fraction& x, const Fraction& y) {
+    if (x.denominator == 0 || y.denominator == 0) return std::partial_ordering::unordered;
+    return detail::compareQuotients(x.numerator, x.denominator, y.numerator, y.denominator);
   }
 
 private:

@@ -5,9 +5,22 @@
 
 namespace ordavine {
 
-// Puts a bracket column before and after the children of box: "<" and ">" when the first
-// child is at most one line high, otherwise "/", "|"..., "\" on the left, mirrored on the
-// right, as tall as the first child. A box without children is left alone.
+// The characters that draw a bracket column, each piece one column wide.
+enum class BracketGlyphs {
+  // "<" and ">" around one line; "/", "|"..., "\" on the left of a taller block, mirrored on
+  // the right. Plain ASCII: what the programs print.
+  Ascii,
+  // The mathematical angle brackets "⟨" and "⟩" (U+27E8, U+27E9) around one line; the
+  // parenthesis pieces "⎛", "⎜"..., "⎝" (U+239B to U+239D) on the left of a taller block and
+  // "⎞", "⎟"..., "⎠" (U+239E to U+23A0) on the right, as tall parentheses are drawn on a
+  // terminal that has them.
+  Unicode,
+};
+
+// Puts a bracket column before and after the children of box, as tall as the first child: one
+// line high when that child is at most one line high. A box without children is left alone.
+TextBox& addBrackets(TextBox& box, BracketGlyphs glyphs);
+// With the ASCII glyphs.
 TextBox& addBrackets(TextBox& box);
 
 // Rebuilds a horizontal box whose only child is a vertical stack of bracketed rows into

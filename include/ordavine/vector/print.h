@@ -2,12 +2,14 @@
 // Layouts of the Vector kinds as text boxes. A Bra prints as a row of its elements, one space
 // apart; a Ket as a centred column; a Ket whose elements printed as rows (a matrix, or a
 // tensor level) as a grid of aligned columns. Each gets brackets as tall as its first element
-// or column. Printing only reads: it never calls write().
+// or column, drawn with the glyphs the caller's PrintOptions name (ASCII unless it names
+// others). Printing only reads: it never calls write().
 
 #include <ordavine/scalar/scalar_text.h>
 #include <ordavine/textlayout/brackets.h>
 #include <ordavine/textlayout/child_box.h>
 #include <ordavine/textlayout/text_box.h>
+#include <ordavine/vector/print_options.h>
 #include <ordavine/vector/vector.h>
 
 #include <concepts>
@@ -31,20 +33,21 @@ concept Printable = requires(TextBox& box, const V& value) {
   { appendValue(box, value) } -> std::same_as<TextBox&>;
 };
 
+// The options apply to the brackets of the value and of every Vector kind nested in it.
 template <class T>
-TextBox& appendRow(TextBox& box, const T* elements, std::size_t count);
+TextBox& appendRow(TextBox& box, const T* elements, std::size_t count, PrintOptions options = {});
 template <class T>
-TextBox& appendColumn(TextBox& box, const T* elements, std::size_t count);
+TextBox& appendColumn(TextBox& box, const T* elements, std::size_t count, PrintOptions options = {});
 
 template <Printable T, int N>
-TextBox& appendValue(TextBox& box, const Bra<T, N>& v) {
-  return appendRow(box, v.read(), N);
+TextBox& appendValue(TextBox& box, const Bra<T, N>& v, PrintOptions options = {}) {
+  return appendRow(box, v.read(), N, options);
 }
 
 // Also every Matrix, which is a column of rows.
 template <Printable T, int N>
-TextBox& appendValue(TextBox& box, const Ket<T, N>& v) {
-  return appendColumn(box, v.read(), N);
+TextBox& appendValue(TextBox& box, const Ket<T, N>& v, PrintOptions options = {}) {
+  return appendColumn(box, v.read(), N, options);
 }
 
 // Rows and columns of elements that do not print. Declared, so that a call names the reason
@@ -56,30 +59,46 @@ template <class T, int N>
   requires(!Printable<T>)
 TextBox& appendValue(TextBox& box, const Ket<T, N>& v) = delete;  // the elements are not Printable
 
+namespace detail {
+
+// Appends x with the options where its appendValue takes them (a Vector kind, or a type of
+// one's own whose appendValue has a PrintOptions third argument), otherwise by its own
+// appendValue: a scalar's leaf has no brackets to draw.
+template <class T>
+TextBox& appendWithOptions(TextBox& box, const T& x, PrintOptions options) {
+  if constexpr (requires { appendValue(box, x, options); })
+    return appendValue(box, x, options);
+  else
+    return appendValue(box, x);
+}
+
+}  // namespace detail
+
 // The count is at least 1: element 0 is printed before it is looked at. The boxes made here come
 // from box's tree and are held until box holds them, so an element's appendValue that throws
 // leaves box as it was.
 template <class T>
-TextBox& appendRow(TextBox& box, const T* elements, std::size_t count) {
+TextBox& appendRow(TextBox& box, const T* elements, std::size_t count, PrintOptions options) {
   detail::ChildBox row = detail::makeChild(box, 0);
-  appendValue(*row, elements[0]);
-  for (std::size_t i = 1; i < count; ++i) appendValue(row->appendText(" "), elements[i]);
-  addBrackets(*row);
+  detail::appendWithOptions(*row, elements[0], options);
+  for (std::size_t i = 1; i < count; ++i)
+    detail::appendWithOptions(row->appendText(" "), elements[i], options);
+  addBrackets(*row, options.brackets);
   detail::attach(box, std::move(row));
   lastWasRow = true;
   return box;
 }
 
 template <class T>
-TextBox& appendColumn(TextBox& box, const T* elements, std::size_t count) {
+TextBox& appendColumn(TextBox& box, const T* elements, std::size_t count, PrintOptions options) {
   detail::ChildBox column = detail::makeChild(box, 0);
   detail::ChildBox stack = detail::makeChild(box, TextBox::Vertical);
   // Cleared first, so a row printed earlier on the same line does not make this a grid.
   lastWasRow = false;
-  for (std::size_t i = 0; i < count; ++i) appendValue(*stack, elements[i]);
+  for (std::size_t i = 0; i < count; ++i) detail::appendWithOptions(*stack, elements[i], options);
   detail::attach(*column, std::move(stack));
   if (lastWasRow) rowsToColumns(*column);
-  addBrackets(*column);
+  addBrackets(*column, options.brackets);
   detail::attach(box, std::move(column));
   lastWasRow = false;
   return box;

@@ -1,8 +1,8 @@
 #pragma once
-// std::ostream << value for every printable Vector kind, and for Fraction: the same text as
-// toText, the 2-D layout with every line ended by "\n" (a fraction's one line too).
+// std::ostream << value for every printable Vector kind, for Fraction and for bcd: the text of
+// toText, the 2-D layout, with its lines joined by "\n" and no line feed after the last, as a
+// number is written: `std::cout << m << '\n'`.
 
-#include <ordavine/scalar/fraction.h>
 #include <ordavine/vector/to_text.h>
 #include <ordavine/vector/vector.h>
 
@@ -11,10 +11,9 @@
 namespace ordavine {
 
 // Throws std::length_error for a layout too large to render, as toText does.
-template <class V>
-  requires(VectorKind<V> || FractionType<V>) && Printable<V>
+template <detail::PrintedValue V>
 std::ostream& operator<<(std::ostream& out, const V& value) {
-  return out << toText(value);
+  return out << detail::joinedLines(value);
 }
 
 // A Vector kind of elements that do not print: declared so that the call names the reason at
