@@ -1,4 +1,5 @@
 #include <ordavine/textlayout/brackets.h>
+#include <ordavine/textlayout/child_box.h>
 
 #include <cstddef>
 #include <memory>
@@ -34,9 +35,10 @@ constexpr BracketPieces unicodePieces{"\xE2\x9F\xA8", "\xE2\x9F\xA9", "\xE2\x8E\
   std::size_t height = 0;
   box.firstChild()->measure(&height);
 
-  // Owned here until the box holds them, so that a throw on the way leaks nothing.
-  auto left = std::make_unique<TextBox>(nullptr, TextBox::Vertical);
-  auto right = std::make_unique<TextBox>(nullptr, TextBox::Vertical);
+  // Made in the box's tree and held here until the box holds them, so that a throw on the way
+  // leaves the box as it was.
+  detail::ChildBox left = detail::makeChild(box, TextBox::Vertical);
+  detail::ChildBox right = detail::makeChild(box, TextBox::Vertical);
   if (height < 2) {
     left->appendText(pieces.singleLeft);
     right->appendText(pieces.singleRight);
@@ -50,7 +52,8 @@ constexpr BracketPieces unicodePieces{"\xE2\x9F\xA8", "\xE2\x9F\xA9", "\xE2\x8E\
     left->appendText(pieces.bottomLeft);
     right->appendText(pieces.bottomRight);
   }
-  return box.prepend(std::move(left)).append(std::move(right));
+  detail::attachFirst(box, std::move(left));
+  return detail::attach(box, std::move(right));
 }
 
 }  // namespace
@@ -63,15 +66,15 @@ TextBox& addBrackets(TextBox& box, BracketGlyphs glyphs) {
 
 TextBox& rowsToColumns(TextBox& box) {
   if ((box.flags() & TextBox::Vertical) != 0 || box.childCount() != 1) return box;
-  std::unique_ptr<TextBox> rows(box.takeFirst());
+  detail::ChildBox rows = detail::detachFirst(box);
   // A bracketed row of k elements has 2k + 1 children: bracket, element, " ", ..., bracket.
   const std::ptrdiff_t rowLength = rows->childCount() > 0 ? rows->firstChild()->childCount() : 0;
-  if (rowLength < 3) return box.append(std::move(rows));
+  if (rowLength < 3) return detail::attach(box, std::move(rows));
 
   // k columns with a " " leaf between neighbours.
   for (std::ptrdiff_t i = 1; i <= rowLength - 2; ++i) {
     if (i % 2 == 1)
-      box.append(std::make_unique<TextBox>(nullptr, TextBox::Vertical));
+      detail::attach(box, detail::makeChild(box, TextBox::Vertical));
     else
       box.appendText(" ");
   }
@@ -83,8 +86,8 @@ TextBox& rowsToColumns(TextBox& box) {
     // then hands that element over to the column.
     for (PtrListIterator row(rows->children()); row.valid(); row.next()) {
       auto* source = static_cast<TextBox*>(row.item());
-      if (source->childCount() > 0) delete source->takeFirst();
-      if (source->childCount() > 0) target->append(source->takeFirst());
+      if (source->childCount() > 0) detail::detachFirst(*source);  // destroyed here
+      if (source->childCount() > 0) detail::attach(*target, detail::detachFirst(*source));
     }
     column.next();  // the " " separator
     column.next();  // the next column; does nothing once the iteration is finished

@@ -1,3 +1,5 @@
+#include <ordavine/textlayout/child_box.h>
+#include <ordavine/textlayout/layout_arena.h>
 #include <ordavine/textlayout/text_box.h>
 #include <ordavine/textlayout/text_width.h>
 #include <ordavine/textlayout/utf8.h>
@@ -9,9 +11,11 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ordavine {
@@ -59,6 +63,92 @@ private:
   std::size_t depth_ = 0;
 };
 }  // namespace
+
+namespace detail {
+// The operations of child_box.h, with the access they need to a box's parts.
+class TreeEdit {
+public:
+  // A box made in arena, a copy of source without its children.
+  static TextBox* copyOf(const TextBox& source, LayoutArena& arena) {
+    return ::new (arena.allocate(sizeof(TextBox), alignof(TextBox)))
+        TextBox(arena, source.text_, {source.length_, source.width_}, source.flags_);
+  }
+
+  // Gives target copies of source's descendants, made in target's arena.
+  static void copyChildren(const TextBox& source, TextBox& target) {
+    std::vector<std::pair<const TextBox*, TextBox*>> pending{{&source, &target}};
+    while (!pending.empty()) {
+      const auto [from, to] = pending.back();
+      pending.pop_back();
+      for (PtrListIterator it(from->children_); it.valid(); it.next()) {
+        const auto* child = static_cast<const TextBox*>(it.item());
+        TextBox* made = copyOf(*child, to->arena());
+        to->link(nullptr, made);
+        if (child->childCount() > 0) pending.emplace_back(child, made);
+      }
+    }
+  }
+
+  // Points the boxes made in box's arena, from box down, at arena instead.
+  static void repoint(TextBox& box, LayoutArena& arena) {
+    LayoutArena* from = box.arena_;
+    std::vector<TextBox*> pending{&box};
+    while (!pending.empty()) {
+      TextBox* next = pending.back();
+      pending.pop_back();
+      next->arena_ = &arena;
+      for (PtrListIterator it(next->children_); it.valid(); it.next()) {
+        auto* child = static_cast<TextBox*>(it.item());
+        if (child->inArena_ && child->arena_ == from) pending.push_back(child);
+      }
+    }
+  }
+
+  static ChildBox makeChild(TextBox& parent, unsigned flags) {
+    LayoutArena& arena = parent.arena();
+    return ChildBox(::new (arena.allocate(sizeof(TextBox), alignof(TextBox)))
+                        TextBox(arena, nullptr, {}, flags));
+  }
+
+  // Where child can be linked under parent as it is.
+  static TextBox* linkable(TextBox& parent, ChildBox& child) {
+    TextBox* box = child.get();
+    if (!box->inArena_) {
+      parent.arena().noteBoxOfItsOwn();
+    } else if (box->arena_ != &parent.arena()) {
+      // Made in another tree: parent's arena keeps that tree's memory, and what the moved boxes
+      // make from now on comes from parent's arena, so the two trees never allocate from one.
+      parent.arena().keep(*box->arena_);
+      repoint(*box, parent.arena());
+    }
+    return box;
+  }
+
+  static TextBox& attach(TextBox& parent, ChildBox child, bool first) {
+    TextBox* box = linkable(parent, child);
+    parent.link(first && parent.childCount() > 0 ? parent.children_.first() : nullptr, box);
+    static_cast<void>(child.release());  // the list holds it now
+    return parent;
+  }
+
+  static ChildBox detachFirst(TextBox& box) { return ChildBox(box.unlinkFirst()); }
+
+  static void dispose(TextBox* box) noexcept {
+    if (box->inArena_)
+      box->~TextBox();
+    else
+      delete box;
+  }
+};
+
+void DisposeBox::operator()(TextBox* box) const noexcept { TreeEdit::dispose(box); }
+ChildBox makeChild(TextBox& parent, unsigned flags) { return TreeEdit::makeChild(parent, flags); }
+TextBox& attach(TextBox& parent, ChildBox child) { return TreeEdit::attach(parent, std::move(child), false); }
+TextBox& attachFirst(TextBox& parent, ChildBox child) {
+  return TreeEdit::attach(parent, std::move(child), true);
+}
+ChildBox detachFirst(TextBox& box) { return TreeEdit::detachFirst(box); }
+}  // namespace detail
 
 class TextBox::Walk {
 public:
@@ -230,15 +320,102 @@ void TextBox::Walk::place(const TextBox& root, const std::vector<Size>& inner, D
   }
 }
 
+TextBox::TextBox(detail::LayoutArena& arena, const char* text, Shape shape, unsigned flags)
+    : text_(nullptr), length_(0), width_(0), arena_(&arena), flags_(flags), inArena_(true) {
+  if (text == nullptr) return;
+  length_ = shape.length;
+  width_ = shape.width;
+  text_ = static_cast<char*>(arena.allocate(length_ + 1, 1));
+  std::memcpy(text_, text, length_ + 1);
+}
+
 TextBox::~TextBox() {
-  // Each child's children join the end of this box's list before the child goes, so every
-  // box is destroyed without children and the destruction never nests.
-  while (childCount() > 0) {
-    TextBox* child = takeFirst();
+  destroyChildren();
+  if (inArena_) return;
+  delete[] text_;
+  if (arena_ != nullptr) detail::LayoutArena::release(arena_);
+}
+
+void TextBox::destroyChildren() noexcept {
+  if (children_.count() == 0) return;
+  // Every box under a box made in an arena stands in that arena too, unless a box of its own
+  // was ever linked into it: then the tree needs nothing freed but the arena.
+  if (!arena_->holdsBoxesOfTheirOwn()) {
+    children_.forget();
+    return;
+  }
+  // Each child's children join the end of this box's list before the child goes, so the
+  // destruction never nests. Boxes of their own are freed as they are met; their arenas, which
+  // hold the children that joined, are released last.
+  detail::LayoutArena* arenas = nullptr;
+  while (children_.count() > 0) {
+    TextBox* child = unlinkFirst();
     children_.splice(child->children_);
+    if (child->inArena_) continue;
+    if (child->arena_ != nullptr) {
+      child->arena_->setNextToRelease(arenas);
+      arenas = child->arena_;
+      child->arena_ = nullptr;
+    }
     delete child;
   }
-  delete[] text_;
+  detail::LayoutArena::releaseAll(arenas);
+}
+
+detail::LayoutArena& TextBox::arena() {
+  if (arena_ == nullptr) arena_ = detail::LayoutArena::create();
+  return *arena_;
+}
+
+void TextBox::link(PtrListNode* node, TextBox* child) {
+  detail::LayoutArena& memory = arena();
+  children_.insertWith(node, child, [&memory](void* item, PtrListNode* next) {
+    return ::new (memory.allocate(sizeof(PtrListNode), alignof(PtrListNode))) PtrListNode(item, next);
+  });
+}
+
+TextBox* TextBox::unlinkFirst() {
+  auto* child = firstChild();
+  PtrListNode* unlinked = nullptr;
+  children_.unlink(children_.first(), unlinked);  // the node stays in the arena
+  return child;
+}
+
+TextBox& TextBox::appendLeaf(const char* text, Shape shape) {
+  detail::LayoutArena& memory = arena();
+  // A leaf left in the arena when its node cannot be made has nothing to free.
+  link(nullptr, ::new (memory.allocate(sizeof(TextBox), alignof(TextBox))) TextBox(memory, text, shape, 0));
+  return *this;
+}
+
+TextBox& TextBox::append(std::unique_ptr<TextBox> child) {
+  link(nullptr, child.get());
+  arena_->noteBoxOfItsOwn();
+  child.release();  // NOLINT(bugprone-unused-return-value): the list holds it now
+  return *this;
+}
+
+TextBox& TextBox::prepend(std::unique_ptr<TextBox> child) {
+  link(childCount() == 0 ? nullptr : children_.first(), child.get());
+  arena_->noteBoxOfItsOwn();
+  child.release();  // NOLINT(bugprone-unused-return-value): the list holds it now
+  return *this;
+}
+
+TextBox* TextBox::takeFirst() {
+  TextBox* child = firstChild();
+  if (!child->inArena_) return unlinkFirst();
+  // Copied before the child leaves, so that a throw leaves the tree as it was.
+  auto copy = std::make_unique<TextBox>(nullptr, child->flags_);
+  if (child->text_ != nullptr) {
+    copy->text_ = new char[child->length_ + 1];
+    std::memcpy(copy->text_, child->text_, child->length_ + 1);
+    copy->length_ = child->length_;
+    copy->width_ = child->width_;
+  }
+  detail::TreeEdit::copyChildren(*child, *copy);
+  detail::DisposeBox()(unlinkFirst());
+  return copy.release();
 }
 
 std::size_t TextBox::widthOf(const char* text, std::size_t length) {
@@ -262,13 +439,6 @@ std::size_t TextBox::widthOf(const char* text, std::size_t length) {
     i += character.length;
   }
   return displayWidth(whole);
-}
-
-TextBox& TextBox::prepend(std::unique_ptr<TextBox> child) {
-  if (childCount() == 0) return append(std::move(child));
-  children_.insert(children_.first(), child.get());
-  child.release();  // NOLINT(bugprone-unused-return-value): the list holds it now
-  return *this;
 }
 
 std::size_t TextBox::measure(std::size_t* height) const {

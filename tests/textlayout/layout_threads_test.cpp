@@ -1,6 +1,7 @@
 // Layouts on several threads: boxes that a thread's end destroys after its other objects, threads
 // that start and end while others lay out, and trees built on one thread and destroyed on another.
 
+#include <ordavine/textlayout/brackets.h>
 #include <ordavine/textlayout/text_box.h>
 
 #include "support/render.h"
@@ -13,6 +14,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -44,6 +46,71 @@ constexpr int churnRounds = 500;
 constexpr int treeCount = 1'000'000;
 constexpr bool peakIsTheProgramsOwn = true;
 #endif
+
+// A bracketed row of the texts, as the row printer builds it: a box of its own, with its arena.
+std::unique_ptr<TextBox> bracketedRow(const std::vector<std::string>& texts) {
+  auto row = std::make_unique<TextBox>();
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) row->appendText(" ");
+    row->appendText(texts[i].c_str());
+  }
+  addBrackets(*row);
+  return row;
+}
+
+// A grid whose elements come from the arenas of two rows of their own, which rowsToColumns
+// destroys: the grid's arena keeps theirs. Built on one thread, it is rendered and destroyed
+// on another, while the first builds the next; a box taken out of each grid goes to the other
+// thread as well and grows there while the first thread goes on with the grid's neighbours.
+TEST(LayoutThreads, TreesBuiltOnOneThreadAreRenderedAndDestroyedOnAnother) {
+  constexpr int kTrees = 200;
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::deque<std::pair<std::unique_ptr<TextBox>, std::unique_ptr<TextBox>>> handed;
+  bool done = false;
+  std::atomic<int> wrong = 0;
+  std::thread consumer([&] {
+    for (;;) {
+      std::unique_lock lock(mutex);
+      changed.wait(lock, [&] { return !handed.empty() || done; });
+      if (handed.empty()) return;
+      auto [grid, taken] = std::move(handed.front());
+      handed.pop_front();
+      lock.unlock();
+      taken->appendText("!");
+      if (rendered(*grid) != lines({"/ 1 -2\\", "\\10  5/"})) ++wrong;
+      if (rendered(*taken) != lines({"<", "!"})) ++wrong;
+      grid.reset();
+      taken.reset();
+    }
+  });
+  for (int i = 0; i < kTrees; ++i) {
+    auto grid = std::make_unique<TextBox>();
+    auto rows = std::make_unique<TextBox>(nullptr, TextBox::Vertical);
+    rows->append(bracketedRow({"1", "-2"})).append(bracketedRow({"10", "5"}));
+    grid->append(std::move(rows));
+    addBrackets(rowsToColumns(*grid));
+    // A row bracketed inside a tree of this thread, whose left bracket column leaves it.
+    TextBox neighbours;
+    neighbours.appendText("x");
+    addBrackets(neighbours);
+    std::unique_ptr<TextBox> taken(neighbours.takeFirst());
+    {
+      const std::lock_guard lock(mutex);
+      handed.emplace_back(std::move(grid), std::move(taken));
+      changed.notify_all();
+    }
+    for (int j = 0; j < 20; ++j) neighbours.appendText("y");
+    if (rendered(neighbours).size() != 23) ++wrong;
+  }
+  {
+    const std::lock_guard lock(mutex);
+    done = true;
+    changed.notify_all();
+  }
+  consumer.join();
+  EXPECT_EQ(wrong, 0);
+}
 
 // Threads come and go in overlapping rounds; each uses its thread_local box before its first
 // layout, so the box's children outlive everything else the thread allocates.

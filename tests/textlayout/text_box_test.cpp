@@ -1,3 +1,5 @@
+#include <ordavine/textlayout/child_box.h>
+#include <ordavine/textlayout/layout_arena.h>
 #include <ordavine/textlayout/text_box.h>
 
 #include "support/allocation_counter.h"
@@ -257,7 +259,25 @@ TEST(TextBoxMemory, DestructionFreesEveryBoxTextAndNodeOnce) {
     TextBox line;      // automatic: its own storage is not counted
     buildAbyyy(line);  // 4 leaves of box + text + list node, 1 stack of box + node
   }
-  EXPECT_EQ(scope.allocations(), 4u * 3 + 2);
+  EXPECT_GT(scope.allocations(), 0u);
+  EXPECT_EQ(scope.releases(), scope.allocations());
+}
+
+// The boxes, nodes and texts of a tree come from its arena: a line of a thousand leaves takes a
+// few chunks, not three blocks a leaf. Where every part is a heap block of its own (sanitizer
+// and memcheck builds) they are three a leaf, and the arena's own.
+TEST(TextBoxMemory, ATreeTakesItsPartsFromItsArena) {
+  constexpr std::size_t kLeaves = 1000;
+  const AllocationScope scope;
+  {
+    TextBox line;
+    for (std::size_t i = 0; i < kLeaves; ++i) line.appendText("0.333");
+    EXPECT_EQ(line.childCount(), static_cast<std::ptrdiff_t>(kLeaves));
+    if (detail::layoutArenaPools())
+      EXPECT_LT(scope.allocations(), 16u);
+    else
+      EXPECT_EQ(scope.allocations(), 3 * kLeaves + 1);
+  }
   EXPECT_EQ(scope.releases(), scope.allocations());
 }
 
@@ -271,6 +291,27 @@ TEST(TextBoxMemory, TakenChildOutlivesItsFormerParent) {
   }
   EXPECT_EQ(rendered(*taken), "a\nb\n");
   delete taken;
+  EXPECT_EQ(scope.releases(), scope.allocations());
+}
+
+// A child made inside the tree comes out as a box of its own, with its subtree, its texts and a
+// child of its own: it renders, grows and goes after the tree, and the tree keeps the rest.
+TEST(TextBoxMemory, ChildMadeInTheTreeIsTakenOutAsABoxOfItsOwn) {
+  const AllocationScope scope;
+  std::unique_ptr<TextBox> taken;
+  {
+    TextBox box;
+    box.appendText("x");
+    TextBox& made = *box.firstChild();
+    made.appendText("a").append(stackOf({"b", "c"}));
+    box.appendText("y");
+    taken.reset(box.takeFirst());
+    EXPECT_EQ(rendered(box), "y\n");
+  }
+  EXPECT_FALSE(taken->text() == nullptr);
+  taken->appendText("d");
+  EXPECT_EQ(rendered(*taken), lines({"  b ", "xacd"}));
+  taken.reset();
   EXPECT_EQ(scope.releases(), scope.allocations());
 }
 
@@ -395,31 +436,43 @@ TEST(TextBoxMemory, RenderTakesNoBufferPerLevel) {
 }
 
 // Destroying, measuring and rendering do not call themselves once per level: a chain of a
-// million boxes, far more than the call stack holds frames for, is handled like any tree.
+// million boxes, far more than the call stack holds frames for, is handled like any tree,
+// whether its boxes are of their own (each with an arena for its one child) or made inside it.
 TEST(TextBoxDepth, AChainOfAMillionBoxesIsMeasuredRenderedAndDestroyed) {
   constexpr std::size_t kLevels = 1000000;
-  for (const unsigned flags : {0u, unsigned{TextBox::Vertical}}) {
-    auto root = std::make_unique<TextBox>("(", flags);
-    TextBox* level = root.get();
-    for (std::size_t i = 1; i < kLevels; ++i) {
-      auto* inner = new TextBox("(", flags);
-      level->append(inner);
-      level = inner;
+  for (const bool madeInside : {false, true}) {
+    for (const unsigned flags : {0u, unsigned{TextBox::Vertical}}) {
+      const AllocationScope scope;
+      auto root = std::make_unique<TextBox>("(", flags);
+      TextBox* level = root.get();
+      for (std::size_t i = 1; i < kLevels; ++i) {
+        if (madeInside) {
+          detail::ChildBox inner = detail::makeChild(*level, flags);
+          TextBox* next = inner.get();
+          detail::attach(*level, std::move(inner));
+          level = next;
+        } else {
+          auto* inner = new TextBox("(", flags);
+          level->append(inner);
+          level = inner;
+        }
+      }
+      level->appendText(")");
+      const bool vertical = flags != 0;
+      const std::size_t items = madeInside ? 2 : kLevels + 1;  // the inner boxes have no text
+      EXPECT_EQ(sizeOf(*root), vertical ? (Size{1, items}) : (Size{items, 1}));
+      {
+        const std::string text = rendered(*root);
+        if (vertical) {
+          ASSERT_EQ(text.size(), 2 * items);
+          EXPECT_EQ(text.substr(text.size() - 4), "(\n)\n");
+        } else {
+          EXPECT_EQ(text, std::string(items - 1, '(') + ")\n");
+        }
+      }
+      root.reset();
+      EXPECT_EQ(scope.releases(), scope.allocations());
     }
-    level->appendText(")");
-    const bool vertical = flags != 0;
-    EXPECT_EQ(sizeOf(*root), vertical ? (Size{1, kLevels + 1}) : (Size{kLevels + 1, 1}));
-    const std::string text = rendered(*root);
-    if (vertical) {
-      ASSERT_EQ(text.size(), 2 * (kLevels + 1));
-      EXPECT_EQ(text.substr(0, 4), "(\n(\n");
-      EXPECT_EQ(text.substr(text.size() - 4), "(\n)\n");
-    } else {
-      EXPECT_EQ(text, std::string(kLevels, '(') + ")\n");
-    }
-    const AllocationScope scope;
-    root.reset();
-    EXPECT_EQ(scope.releases(), 3 * kLevels + 2);  // a box and a text each, and a node but the root's
   }
 }
 

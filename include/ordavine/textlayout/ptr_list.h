@@ -1,5 +1,6 @@
 #pragma once
-// A ring list of untyped pointers. The list owns its nodes, never its items. There is no tail
+// A ring list of untyped pointers. The list owns its nodes, never its items (a TextBox's list
+// takes its nodes from the box's layout arena instead of new, and the arena frees them). There is no tail
 // pointer: the last node points back to the first, so appending, prepending and removing the
 // first item all take constant time. Insert and remove move items between nodes instead of
 // relinking them, so a node may hold a different item after the list changes.
@@ -9,6 +10,8 @@
 #include <utility>
 
 namespace ordavine {
+
+class TextBox;
 
 struct PtrListNode {
   // A constructor rather than aggregate initialisation: clang's static analyzer loses the
@@ -44,45 +47,71 @@ public:
   PtrListNode* first() const { return first_; }
 
 private:
+  // A TextBox takes its nodes from its tree's arena and lets them go with it.
+  friend class TextBox;
+  // insert with a node from makeNode(item, next).
+  template <class MakeNode>
+  PtrListNode* insertWith(PtrListNode* node, void* item, MakeNode makeNode);
+  // remove, handing the node that left the ring to the caller through unlinked.
+  PtrListNode* unlink(PtrListNode* node, PtrListNode*& unlinked);
+  // Empties the list without touching its nodes, which the caller frees.
+  void forget() {
+    first_ = nullptr;
+    count_ = 0;
+  }
+
   std::ptrdiff_t count_ = 0;  // every item has a node in memory, so this cannot overflow
   PtrListNode* first_ = nullptr;
 };
 
 // Inline: a run inserts and removes tens of thousands of items.
 inline PtrListNode* PtrList::insert(PtrListNode* node, void* item) {
+  return insertWith(
+      node, item, [](void* nodeItem, PtrListNode* nodeNext) { return new PtrListNode(nodeItem, nodeNext); });
+}
+
+inline PtrListNode* PtrList::remove(PtrListNode* node) {
+  PtrListNode* unlinked = nullptr;
+  PtrListNode* holder = unlink(node, unlinked);
+  delete unlinked;
+  return holder;
+}
+
+template <class MakeNode>
+PtrListNode* PtrList::insertWith(PtrListNode* node, void* item, MakeNode makeNode) {
   if (node == nullptr) {
     if (first_ == nullptr) {
-      first_ = new PtrListNode{item, nullptr};
+      first_ = makeNode(item, nullptr);
       first_->next = first_;  // a ring of one
       count_ = 1;
       return first_;
     }
     // Placing the item before first and then advancing first makes it the last item.
-    PtrListNode* holder = insert(first_, item);
+    PtrListNode* holder = insertWith(first_, item, makeNode);
     first_ = holder->next;
     return holder;
   }
   // The node's old item moves into a new successor, so the node itself takes the new item
   // and nobody needs a pointer to the predecessor.
-  node->next = new PtrListNode{node->item, node->next};
+  node->next = makeNode(node->item, node->next);
   node->item = item;
   ++count_;
   return node;
 }
 
-inline PtrListNode* PtrList::remove(PtrListNode* node) {
+inline PtrListNode* PtrList::unlink(PtrListNode* node, PtrListNode*& unlinked) {
   assert(node != nullptr && count_ > 0);
   if (--count_ == 0) {
     first_ = nullptr;
-    delete node;
+    unlinked = node;
     return nullptr;
   }
-  // The successor's item moves into the node and the successor is freed instead.
+  // The successor's item moves into the node and the successor leaves the ring instead.
   PtrListNode* successor = node->next;
   node->item = successor->item;
   node->next = successor->next;
   if (successor == first_) first_ = node;
-  delete successor;
+  unlinked = successor;
   return node;
 }
 

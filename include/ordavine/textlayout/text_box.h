@@ -22,7 +22,18 @@
 // a height at most the number of its boxes, so neither can overflow for a tree that fits in
 // memory; only the area, height * (width + 1), can exceed the type, and render checks it
 // against the buffer without forming the product.
+//
+// Who owns what. A box is either a box of its own (on the stack, a member, or made by new and
+// handed over as a std::unique_ptr) or a box made inside a tree (by appendText, the printers and
+// the decorators). A box of its own owns its text, a heap copy, and the layout arena of its tree
+// (layout_arena.h), made when it first gets a child; the boxes made inside its tree, their list
+// nodes and their texts are parts of that arena and go with it at once. A parent owns all its
+// children: it destroys a child of its own when it goes and frees that child's arena last.
+// takeFirst always hands the caller a box of its own: a child handed in by append comes back
+// itself, and a child made inside the tree comes back as a copy of its subtree in an arena of its
+// own, so that it outlives the tree and may go to another thread.
 
+#include <ordavine/textlayout/layout_arena.h>
 #include <ordavine/textlayout/ptr_list.h>
 
 #include <cstddef>
@@ -30,6 +41,10 @@
 #include <memory>
 
 namespace ordavine {
+
+namespace detail {
+class TreeEdit;
+}
 
 class TextBox {
 public:
@@ -41,18 +56,19 @@ public:
     AlignEnd = 4,     // right, or bottom
   };
 
-  // Copies text (when not null) into a heap string owned by the box. Throws
+  // A box of its own. Copies text (when not null) into a heap string owned by the box. Throws
   // std::invalid_argument, allocating nothing, when the text is not UTF-8 or holds a control
   // character (see above).
   explicit TextBox(const char* text = nullptr, unsigned flags = 0);
-  // Destroys every descendant, then the text.
+  // Destroys every descendant, then the text and the arena.
   ~TextBox();
   // A box owns raw children and a raw text copy: it is not copyable.
   TextBox(const TextBox&) = delete;
   TextBox& operator=(const TextBox&) = delete;
 
-  // Each takes ownership of child and returns this box, so that appends chain. When it
-  // throws (no memory for the list node) it destroys child: the box is left as it was.
+  // Each takes ownership of child, a box of its own, and returns this box, so that appends
+  // chain. When it throws (no memory for the list node) it destroys child: the box is left as
+  // it was.
   TextBox& append(std::unique_ptr<TextBox> child);
   TextBox& prepend(std::unique_ptr<TextBox> child);
   TextBox& append(TextBox* child) { return append(std::unique_ptr<TextBox>(child)); }
@@ -61,7 +77,10 @@ public:
 
   std::ptrdiff_t childCount() const { return children_.count(); }
   TextBox* firstChild() const;  // only on a box with children
-  TextBox* takeFirst();         // only on a box with children; the caller owns the result
+  // Only on a box with children. The caller owns the result, a box of its own: the child itself
+  // when it was handed in by append, otherwise a copy of its subtree (see above), which is why
+  // it may differ from firstChild().
+  TextBox* takeFirst();
   unsigned flags() const { return flags_; }
   const char* text() const { return text_; }  // the box's own copy, or null
   const PtrList& children() const { return children_; }
@@ -81,60 +100,72 @@ public:
   std::size_t render(char* buffer, std::size_t size) const;
 
 private:
+  friend class detail::TreeEdit;
   struct Size {
     std::size_t width;
     std::size_t height;
   };
+  // A text's bytes and columns.
+  struct Shape {
+    std::size_t length;
+    std::size_t width;
+  };
   // The walks over a tree, defined with the measuring and rendering.
   class Walk;
+  // A box made in arena, with a copy of text there (when not null) of the given shape.
+  TextBox(detail::LayoutArena& arena, const char* text, Shape shape, unsigned flags);
+  static Shape shapeOf(const char* text);
   Size leafSize() const { return {width_, text_ != nullptr ? 1u : 0u}; }
   // The bytes of the text beyond its columns.
   std::size_t extraBytes() const { return length_ - width_; }
   // The columns of a text that is not all printable ASCII; throws for a text refused (see above).
   static std::size_t widthOf(const char* text, std::size_t length);
-  static char* copyText(const char* text, std::size_t length) {
-    auto* copy = new char[length + 1];
-    std::memcpy(copy, text, length + 1);
-    return copy;
-  }
+  // The arena that boxes made in this tree come from, made now for a box of its own that has none.
+  detail::LayoutArena& arena();
+  TextBox& appendLeaf(const char* text, Shape shape);
+  // Places child before the child that node holds, or last for null, with a node from the arena.
+  void link(PtrListNode* node, TextBox* child);
+  // Takes the first child off without destroying or copying it.
+  TextBox* unlinkFirst();
+  // Destroys the children: only those of their own need freeing, and they are freed one by one
+  // only when the arena says it holds any.
+  void destroyChildren() noexcept;
 
   PtrList children_;
   char* text_;
   std::size_t length_;  // of text_ in bytes, which never changes once copied; 0 without text
   std::size_t width_;   // of text_ in columns, at most length_
+  // For a box of its own the arena it owns, or null before its first child; for a box made in a
+  // tree the arena it stands in.
+  detail::LayoutArena* arena_;
   unsigned flags_;
+  bool inArena_;  // made in arena_: its memory and its text go with the arena
 };
 
 // Inline, so that where a box is made from a literal the compiler knows the text's length and
 // that it is printable ASCII, one column a byte.
-inline TextBox::TextBox(const char* text, unsigned flags)
-    : text_(nullptr), length_(0), width_(0), flags_(flags) {
-  if (text == nullptr) return;
+inline TextBox::Shape TextBox::shapeOf(const char* text) {
   // One pass finds the length and whether any byte is not printable ASCII (0x20 to 0x7E):
   // those below 0x20 wrap round to large values.
   unsigned outside = 0;
   std::size_t length = 0;
   for (; text[length] != '\0'; ++length)
     outside |= static_cast<unsigned>(static_cast<unsigned char>(text[length]) - 0x20u >= 0x5Fu);
-  length_ = length;
-  width_ = outside == 0 ? length : widthOf(text, length);
-  text_ = copyText(text, length);
+  return {length, outside == 0 ? length : widthOf(text, length)};
 }
 
-inline TextBox& TextBox::appendText(const char* text) { return append(std::make_unique<TextBox>(text)); }
-
-inline TextBox& TextBox::append(std::unique_ptr<TextBox> child) {
-  children_.insert(nullptr, child.get());
-  child.release();  // NOLINT(bugprone-unused-return-value): the list holds it now
-  return *this;
+inline TextBox::TextBox(const char* text, unsigned flags)
+    : text_(nullptr), length_(0), width_(0), arena_(nullptr), flags_(flags), inArena_(false) {
+  if (text == nullptr) return;
+  const Shape shape = shapeOf(text);
+  length_ = shape.length;
+  width_ = shape.width;
+  text_ = new char[length_ + 1];
+  std::memcpy(text_, text, length_ + 1);
 }
+
+inline TextBox& TextBox::appendText(const char* text) { return appendLeaf(text, shapeOf(text)); }
 
 inline TextBox* TextBox::firstChild() const { return static_cast<TextBox*>(children_.first()->item); }
-
-inline TextBox* TextBox::takeFirst() {
-  TextBox* child = firstChild();
-  children_.remove(children_.first());
-  return child;
-}
 
 }  // namespace ordavine

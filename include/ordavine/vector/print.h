@@ -7,6 +7,7 @@
 
 #include <ordavine/scalar/scalar_text.h>
 #include <ordavine/textlayout/brackets.h>
+#include <ordavine/textlayout/child_box.h>
 #include <ordavine/textlayout/text_box.h>
 #include <ordavine/vector/print_options.h>
 #include <ordavine/vector/vector.h>
@@ -73,31 +74,32 @@ TextBox& appendWithOptions(TextBox& box, const T& x, PrintOptions options) {
 
 }  // namespace detail
 
-// The count is at least 1: element 0 is printed before it is looked at. The boxes made here are
-// owned until box holds them, so an element's appendValue that throws leaks nothing.
+// The count is at least 1: element 0 is printed before it is looked at. The boxes made here come
+// from box's tree and are held until box holds them, so an element's appendValue that throws
+// leaves box as it was.
 template <class T>
 TextBox& appendRow(TextBox& box, const T* elements, std::size_t count, PrintOptions options) {
-  auto row = std::make_unique<TextBox>();
+  detail::ChildBox row = detail::makeChild(box, 0);
   detail::appendWithOptions(*row, elements[0], options);
   for (std::size_t i = 1; i < count; ++i)
     detail::appendWithOptions(row->appendText(" "), elements[i], options);
   addBrackets(*row, options.brackets);
-  box.append(std::move(row));
+  detail::attach(box, std::move(row));
   lastWasRow = true;
   return box;
 }
 
 template <class T>
 TextBox& appendColumn(TextBox& box, const T* elements, std::size_t count, PrintOptions options) {
-  auto column = std::make_unique<TextBox>();
-  auto stack = std::make_unique<TextBox>(nullptr, TextBox::Vertical);
+  detail::ChildBox column = detail::makeChild(box, 0);
+  detail::ChildBox stack = detail::makeChild(box, TextBox::Vertical);
   // Cleared first, so a row printed earlier on the same line does not make this a grid.
   lastWasRow = false;
   for (std::size_t i = 0; i < count; ++i) detail::appendWithOptions(*stack, elements[i], options);
-  column->append(std::move(stack));
+  detail::attach(*column, std::move(stack));
   if (lastWasRow) rowsToColumns(*column);
   addBrackets(*column, options.brackets);
-  box.append(std::move(column));
+  detail::attach(box, std::move(column));
   lastWasRow = false;
   return box;
 }
