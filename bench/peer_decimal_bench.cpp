@@ -1,6 +1,6 @@
-// bcd beside Eigen over Boost's decimal float of 18 digits: the bcd section's system, the
-// column of ones divided by a random 7 x 7 matrix, solved by both on the same values (each bcd
-// converted exactly, through its digits). Both pivot on the largest candidate; bcd rounds
+// bcd beside Eigen over Boost's decimal float of 18 digits: a system as the bcd section builds
+// its own, the column of ones divided by a random 7 x 7 matrix, solved by both on the same
+// values (each bcd converted exactly, through its digits). Both pivot on the largest candidate; bcd rounds
 // every result to 18 digits and cpp_dec_float keeps guard digits, so the answers agree to
 // rounding, which is checked first.
 
