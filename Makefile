@@ -86,10 +86,13 @@ clang:
 	@$(call need_tests,clang)
 	ctest --preset clang -j $(JOBS)
 
+# The suite, then the library beside its peers and the cost of a whole run of the static
+# release ordawin (bench/report.sh), where the peers were found.
 bench:
 	@$(call quiet_build,bench)
+	@$(call quiet_build,release,ordawin)
 	./build/bench/bin/orda_bench
-	@if [ -x ./build/bench/bin/orda_eigen_bench ]; then bench/eigen_ratio.sh ./build/bench/bin/orda_eigen_bench; fi
+	@if [ -x ./build/bench/bin/orda_peer_bench ]; then bench/report.sh build/bench/bin build/release/bin/ordawin; fi
 
 # The benchmarks build (CI builds them; running them is `make bench`).
 bench-build:
