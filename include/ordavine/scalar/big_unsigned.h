@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <type_traits>
 
-namespace ordavine {
+namespace ordavine::detail {
 
 template <int CapacityBits>
 class BigUnsigned {
@@ -185,4 +185,4 @@ private:
   int size_ = 0;                               // limbs in use; the top one is nonzero
 };
 
-}  // namespace ordavine
+}  // namespace ordavine::detail

@@ -24,7 +24,7 @@
 
 namespace ordavine {
 
-namespace fraction_detail {
+namespace detail {
 
 // The greatest common divisor of two magnitudes above 1, by Stein's method: shifts and
 // subtractions in place of slow divisions, with the trailing zeros of each difference counted
@@ -80,7 +80,7 @@ inline constexpr auto smallGcds = [] {
   return table;
 }();
 
-}  // namespace fraction_detail
+}  // namespace detail
 
 // Greatest common divisor of |a| and |b|; 1 when both are 0, so it never returns 0.
 //
@@ -94,25 +94,25 @@ inline constexpr auto smallGcds = [] {
 // inline: their calls cost as much as their work.
 template <SignedInteger T>
 [[gnu::always_inline]] inline T gcd(const T& a, const T& b) {
-  constexpr T least = leastOf<T>();
+  constexpr T least = detail::leastOf<T>();
   if constexpr (sizeof(T) <= sizeof(unsigned long long)) {
     if (a != least && b != least) [[likely]] {
-      using U = UnsignedOf<T>;
+      using U = detail::UnsignedOf<T>;
       const auto p = static_cast<U>(a < 0 ? -a : a);
       const auto q = static_cast<U>(b < 0 ? -b : b);
       if (p == 0 || q == 0) return p + q > 1 ? static_cast<T>(p + q) : T{1};
       if (p == 1 || q == 1) return T{1};
-      if ((p | q) < fraction_detail::smallGcdBound)
-        return static_cast<T>(fraction_detail::smallGcds[p * fraction_detail::smallGcdBound + q]);
-      return static_cast<T>(fraction_detail::binaryGcd(p, q));
+      if ((p | q) < detail::smallGcdBound)
+        return static_cast<T>(detail::smallGcds[p * detail::smallGcdBound + q]);
+      return static_cast<T>(detail::binaryGcd(p, q));
     }
   }
-  return fraction_detail::remainderGcd(a, b);
+  return detail::remainderGcd(a, b);
 }
 
 template <SignedInteger T>
 class Fraction {
-  using W = Wrapping<T>;
+  using W = detail::Wrapping<T>;
 
 public:
   // The two fields are public for reading. Writing one directly skips normalisation; only a
@@ -197,7 +197,7 @@ public:
 
 private:
   // Whether v is clear of T's most negative value, the one whose magnitude wraps.
-  static bool clear(T v) { return v != leastOf<T>(); }
+  static bool clear(T v) { return v != detail::leastOf<T>(); }
 
   struct Coprime {};
   static constexpr Coprime coprime{};
@@ -209,6 +209,8 @@ private:
 
 template <SignedInteger T>
 struct CommutativeProduct<Fraction<T>> : std::true_type {};
+
+namespace detail {
 
 template <class X>
 struct FractionIntegerType {};
@@ -222,6 +224,8 @@ using FractionInteger = typename FractionIntegerType<X>::type;
 
 template <class X>
 concept FractionType = requires { typename FractionInteger<X>; };
+
+}  // namespace detail
 
 // The demonstration's `long`: 32 bits on every platform, whatever the host's long is.
 using Long = std::int32_t;

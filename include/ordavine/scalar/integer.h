@@ -14,6 +14,8 @@ __extension__ using Int128 = __int128;
 __extension__ using UnsignedInt128 = unsigned __int128;
 #endif
 
+namespace detail {
+
 template <class T>
 struct UnsignedOfType {
   using type = std::make_unsigned_t<T>;
@@ -33,6 +35,8 @@ struct UnsignedOfType<UnsignedInt128> {
 template <class T>
 using UnsignedOf = typename UnsignedOfType<T>::type;
 
+}  // namespace detail
+
 #ifdef __SIZEOF_INT128__
 template <class T>
 concept SignedInteger = std::signed_integral<T> || std::same_as<T, Int128>;
@@ -47,9 +51,11 @@ concept UnsignedInteger = std::unsigned_integral<T>;
 
 // The most negative value of T, the one whose magnitude T cannot hold (std::numeric_limits
 // knows no __int128 in strict ISO mode).
+namespace detail {
 template <SignedInteger T>
 constexpr T leastOf() {
   return static_cast<T>(UnsignedOf<T>{1} << (8 * sizeof(T) - 1));
 }
+}  // namespace detail
 
 }  // namespace ordavine

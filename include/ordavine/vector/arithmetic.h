@@ -23,6 +23,8 @@
 
 namespace ordavine {
 
+namespace detail {
+
 template <VectorKind V>
 using ElementOf = typename V::ElementType;
 
@@ -76,23 +78,30 @@ R build(Fill fill) {
   return result;
 }
 
+}  // namespace detail
+
 template <class A, class B>
-  requires SameShape<A, B> && Element<ElementOf<A>>
-SameKind<A, ElementOf<A>> operator+(const A& a, const B& b) {
-  return build<SameKind<A, ElementOf<A>>>([&](auto* d) { addElements(d, a.read(), b.read(), A::size); });
+  requires detail::SameShape<A, B> && Element<detail::ElementOf<A>>
+detail::SameKind<A, detail::ElementOf<A>> operator+(const A& a, const B& b) {
+  return detail::build<detail::SameKind<A, detail::ElementOf<A>>>(
+      [&](auto* d) { detail::addElements(d, a.read(), b.read(), A::size); });
 }
 
 template <class A, class B>
-  requires SameShape<A, B> && Element<ElementOf<A>>
-SameKind<A, ElementOf<A>> operator-(const A& a, const B& b) {
-  return build<SameKind<A, ElementOf<A>>>([&](auto* d) { subtractElements(d, a.read(), b.read(), A::size); });
+  requires detail::SameShape<A, B> && Element<detail::ElementOf<A>>
+detail::SameKind<A, detail::ElementOf<A>> operator-(const A& a, const B& b) {
+  return detail::build<detail::SameKind<A, detail::ElementOf<A>>>(
+      [&](auto* d) { detail::subtractElements(d, a.read(), b.read(), A::size); });
 }
 
 template <VectorKind A>
-  requires Element<ElementOf<A>>
-SameKind<A, ElementOf<A>> operator-(const A& a) {
-  return build<SameKind<A, ElementOf<A>>>([&](auto* d) { negateElements(d, a.read(), A::size); });
+  requires Element<detail::ElementOf<A>>
+detail::SameKind<A, detail::ElementOf<A>> operator-(const A& a) {
+  return detail::build<detail::SameKind<A, detail::ElementOf<A>>>(
+      [&](auto* d) { detail::negateElements(d, a.read(), A::size); });
 }
+
+namespace detail {
 
 // The product rule of A * B, decided once from the two operand types in the order above;
 // none when neither applies (A is not a Vector kind and B cannot be scaled by it).
@@ -136,8 +145,10 @@ struct ProductOf<A, S, ProductRule::scaleFromRight> {
   using type = SameKind<A, StoredAs<ElementOf<A>, ProductType<ElementOf<A>, S>>>;
 };
 
+}  // namespace detail
+
 template <class A, class B>
-using Product = typename ProductOf<A, B>::type;
+using Product = typename detail::ProductOf<A, B>::type;
 
 // Every product with a Vector kind, by its rule:
 //   inner product: the sum of a[i] * b[i] from the zero, left to right; with rows as the Ket's
@@ -148,39 +159,40 @@ using Product = typename ProductOf<A, B>::type;
 template <class A, class B>
   requires requires { typename Product<A, B>; }
 Product<A, B> operator*(const A& a, const B& b) {
-  constexpr ProductRule rule = productRule<A, B>();
-  if constexpr (rule == ProductRule::innerProduct) {
-    Product<A, B> acc(RuleForm<ElementOf<A>>(0));
-    accumulateProducts(acc, a.read(), b.read(), A::size);
+  constexpr detail::ProductRule rule = detail::productRule<A, B>();
+  if constexpr (rule == detail::ProductRule::innerProduct) {
+    Product<A, B> acc(detail::RuleForm<detail::ElementOf<A>>(0));
+    detail::accumulateProducts(acc, a.read(), b.read(), A::size);
     return acc;
-  } else if constexpr (rule == ProductRule::scaleFromLeft) {
-    return build<Product<A, B>>([&](auto* d) { scaleElementsLeft(d, a, b.read(), B::size); });
+  } else if constexpr (rule == detail::ProductRule::scaleFromLeft) {
+    return detail::build<Product<A, B>>([&](auto* d) { detail::scaleElementsLeft(d, a, b.read(), B::size); });
   } else {
-    return build<Product<A, B>>([&](auto* d) { scaleElementsRight(d, a.read(), b, A::size); });
+    return detail::build<Product<A, B>>(
+        [&](auto* d) { detail::scaleElementsRight(d, a.read(), b, A::size); });
   }
 }
 
 // Equality of values, element by element; the compiler derives != as its negation.
 template <class A, class B>
-  requires SameShape<A, B> && Element<ElementOf<A>>
+  requires detail::SameShape<A, B> && Element<detail::ElementOf<A>>
 bool operator==(const A& a, const B& b) {
-  return equalElements(a.read(), b.read(), A::size);
+  return detail::equalElements(a.read(), b.read(), A::size);
 }
 
 // Sums, differences, negation and comparison of Vector kinds whose elements lack an operation:
 // declared so that the error names the reason at once, deleted so that the expressions stay
 // invalid for tests of what a type offers.
 template <class A, class B>
-  requires SameShape<A, B> && (!Element<ElementOf<A>>)
+  requires detail::SameShape<A, B> && (!Element<detail::ElementOf<A>>)
 void operator+(const A& a, const B& b) = delete;  // the elements are not an Element
 template <class A, class B>
-  requires SameShape<A, B> && (!Element<ElementOf<A>>)
+  requires detail::SameShape<A, B> && (!Element<detail::ElementOf<A>>)
 void operator-(const A& a, const B& b) = delete;  // the elements are not an Element
 template <VectorKind A>
-  requires(!Element<ElementOf<A>>)
+  requires(!Element<detail::ElementOf<A>>)
 void operator-(const A& a) = delete;  // the elements are not an Element
 template <class A, class B>
-  requires SameShape<A, B> && (!Element<ElementOf<A>>)
+  requires detail::SameShape<A, B> && (!Element<detail::ElementOf<A>>)
 bool operator==(const A& a, const B& b) = delete;  // the elements are not an Element
 
 }  // namespace ordavine

@@ -7,7 +7,7 @@
 #include <ordavine/vector/finite.h>
 #include <ordavine/vector/result.h>
 
-namespace ordavine {
+namespace ordavine::detail {
 
 // compute() returns a Result, empty when it found no value of its own (a singular matrix). The
 // overflow flag is watched as the floating-point flags are: the call never lowers it, and
@@ -23,4 +23,4 @@ auto checkedCall(Compute compute, const Operands&... operands) -> decltype(compu
   return result;
 }
 
-}  // namespace ordavine
+}  // namespace ordavine::detail

@@ -12,6 +12,8 @@
 
 namespace ordavine {
 
+namespace detail {
+
 // When an elimination takes a candidate for zero. ExactZero: only when invertPivot refuses it,
 // the rule of b / a and of every exact type. ZeroAtOrBelow, for a type that rounds: also when
 // its magnitude is at or below the bound, as solve, inverse and rank ask (vector/solve.h).
@@ -38,6 +40,8 @@ int eliminate(Ket<X, N>& x, Ket<Bra<T, N>, N> a, const Rule& rule = {}) {
   return gaussJordan(x.write(), a.write(), t, N, rule);
 }
 
+}  // namespace detail
+
 // Whether a pivot candidate is usable, and if so its reciprocal, from one computation: the
 // point where an element type says which of its values it can invert. The elimination calls it
 // unqualified, so an overload for a program's own type, declared beside that type, is found by
@@ -58,10 +62,12 @@ bool invertPivot(const T& candidate, T& reciprocal) {
 template <class T, int N>
 bool invertPivot(const Ket<Bra<T, N>, N>& candidate, Ket<Bra<T, N>, N>& reciprocal) {
   Ket<Bra<T, N>, N> x(T(1));
-  if (eliminate(x, candidate) < N) return false;
+  if (detail::eliminate(x, candidate) < N) return false;
   reciprocal = x;
   return true;
 }
+
+namespace detail {
 
 // The row of column k's pivot among rows first to n - 1, with its reciprocal left in t; n when
 // no candidate is usable. The rule is the element type's (PivotTraits): the first usable
@@ -143,6 +149,8 @@ int gaussJordan(X* x, Bra<T, N>* rows, T& t, int n, const Rule& rule) {
   return pivots;
 }
 
+}  // namespace detail
+
 // b / a: the X with a * X = b, for a square matrix a and a column b of N entries (a matrix
 // of N rows gives one solution per column). Works on shared copies, so neither operand
 // changes; rows are un-shared only as the elimination touches them.
@@ -150,7 +158,7 @@ template <class X, class T, int N>
   requires FieldElement<T>
 Ket<X, N> operator/(const Ket<X, N>& b, const Ket<Bra<T, N>, N>& a) {
   Ket<X, N> x = b;
-  eliminate(x, a);
+  detail::eliminate(x, a);
   return x;
 }
 

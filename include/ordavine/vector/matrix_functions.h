@@ -37,7 +37,7 @@ T trace(const Ket<Bra<T, N>, N>& a) {
   return sum;
 }
 
-namespace determinant_detail {
+namespace detail {
 
 // By expansion in minors: the minor of rows 0 to k over a set S of k + 1 columns expands along
 // row k into the minors of rows 0 to k - 1 over S without one column, so every minor is formed
@@ -91,7 +91,7 @@ T pivotProduct(Ket<Bra<T, N>, N> a) {
   return product;
 }
 
-}  // namespace determinant_detail
+}  // namespace detail
 
 // The determinant; no value when an entry of a is not finite (isFinite), when the element
 // arithmetic wrapped during the call (the overflow flag is left as solve leaves it), or when
@@ -102,12 +102,12 @@ T pivotProduct(Ket<Bra<T, N>, N> a) {
 template <class T, int N>
   requires Element<T> && HasZero<T> && Commutative<T>
 Result<T> determinant(const Ket<Bra<T, N>, N>& a) {
-  return checkedCall(
+  return detail::checkedCall(
       [&]() -> Result<T> {
         if constexpr (PivotTraits<T>::exact) {
-          return determinant_detail::expansion(a);
+          return detail::expansion(a);
         } else {
-          return determinant_detail::pivotProduct(a);
+          return detail::pivotProduct(a);
         }
       },
       a);

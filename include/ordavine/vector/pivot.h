@@ -53,6 +53,8 @@ struct PivotTraits<bcd> {
   static long double magnitude(const bcd& x) { return std::fabs(x.toLongDouble()); }
 };
 
+namespace detail {
+
 // An element type whose pivot is its column's candidate of largest magnitude.
 template <class T>
 concept LargestPivot = !PivotTraits<T>::exact && requires(const T& t) {
@@ -68,5 +70,7 @@ template <class T>
 concept RoundingPivot = LargestPivot<T> && std::floating_point<MagnitudeOf<T>> && requires {
   { PivotTraits<T>::epsilon } -> std::convertible_to<MagnitudeOf<T>>;
 };
+
+}  // namespace detail
 
 }  // namespace ordavine

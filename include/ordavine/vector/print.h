@@ -18,10 +18,12 @@
 
 namespace ordavine {
 
+namespace detail {
 // True exactly when the most recent appendRow or appendColumn to finish was an appendRow.
 // appendColumn reads it after printing its elements to learn whether they were rows. One per
 // thread, so that threads printing at once do not read each other's.
 inline thread_local bool lastWasRow = false;
+}  // namespace detail
 
 // A value that appendValue can lay out: the scalars (the numbers, integers included), every
 // Vector kind of printable elements, and an element type of one's own that brings an
@@ -32,21 +34,23 @@ concept Printable = requires(TextBox& box, const V& value) {
   { appendValue(box, value) } -> std::same_as<TextBox&>;
 };
 
+namespace detail {
 // The options apply to the brackets of the value and of every Vector kind nested in it.
 template <class T>
 TextBox& appendRow(TextBox& box, const T* elements, std::size_t count, PrintOptions options = {});
 template <class T>
 TextBox& appendColumn(TextBox& box, const T* elements, std::size_t count, PrintOptions options = {});
+}  // namespace detail
 
 template <Printable T, int N>
 TextBox& appendValue(TextBox& box, const Bra<T, N>& v, PrintOptions options = {}) {
-  return appendRow(box, v.read(), N, options);
+  return detail::appendRow(box, v.read(), N, options);
 }
 
 // Also every Matrix, which is a column of rows.
 template <Printable T, int N>
 TextBox& appendValue(TextBox& box, const Ket<T, N>& v, PrintOptions options = {}) {
-  return appendColumn(box, v.read(), N, options);
+  return detail::appendColumn(box, v.read(), N, options);
 }
 
 // Rows and columns of elements that do not print. Declared, so that a call names the reason
@@ -71,16 +75,13 @@ TextBox& appendWithOptions(TextBox& box, const T& x, PrintOptions options) {
     return appendValue(box, x);
 }
 
-}  // namespace detail
-
 // The count is at least 1: element 0 is printed before it is looked at. The boxes made here are
 // owned until box holds them, so an element's appendValue that throws leaks nothing.
 template <class T>
 TextBox& appendRow(TextBox& box, const T* elements, std::size_t count, PrintOptions options) {
   auto row = std::make_unique<TextBox>();
-  detail::appendWithOptions(*row, elements[0], options);
-  for (std::size_t i = 1; i < count; ++i)
-    detail::appendWithOptions(row->appendText(" "), elements[i], options);
+  appendWithOptions(*row, elements[0], options);
+  for (std::size_t i = 1; i < count; ++i) appendWithOptions(row->appendText(" "), elements[i], options);
   addBrackets(*row, options.brackets);
   box.append(std::move(row));
   lastWasRow = true;
@@ -93,7 +94,7 @@ TextBox& appendColumn(TextBox& box, const T* elements, std::size_t count, PrintO
   auto stack = std::make_unique<TextBox>(nullptr, TextBox::Vertical);
   // Cleared first, so a row printed earlier on the same line does not make this a grid.
   lastWasRow = false;
-  for (std::size_t i = 0; i < count; ++i) detail::appendWithOptions(*stack, elements[i], options);
+  for (std::size_t i = 0; i < count; ++i) appendWithOptions(*stack, elements[i], options);
   column->append(std::move(stack));
   if (lastWasRow) rowsToColumns(*column);
   addBrackets(*column, options.brackets);
@@ -101,5 +102,7 @@ TextBox& appendColumn(TextBox& box, const T* elements, std::size_t count, PrintO
   lastWasRow = false;
   return box;
 }
+
+}  // namespace detail
 
 }  // namespace ordavine

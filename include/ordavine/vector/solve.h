@@ -36,7 +36,7 @@ struct Tolerance {
   long double relative;
 };
 
-namespace solve_detail {
+namespace detail {
 
 // How a call over T takes a pivot for zero: as b / a does for an exact type; for one that
 // rounds, at or below the bound of the tolerance (by default min(R, C) times T's epsilon) over
@@ -101,34 +101,34 @@ Result<int> rankChecked(const Ket<Bra<T, C>, R>& a, std::optional<Tolerance> tol
       a);
 }
 
-}  // namespace solve_detail
+}  // namespace detail
 
 // The X with a * X = b, for a square matrix a and a column b of N entries (a matrix of N rows
 // gives one solution per column).
 template <class X, class T, int N>
   requires FieldElement<T>
 Result<Ket<X, N>> solve(const Ket<Bra<T, N>, N>& a, const Ket<X, N>& b) {
-  return solve_detail::solveChecked(a, b, std::nullopt);
+  return detail::solveChecked(a, b, std::nullopt);
 }
 
 // The same for a type that rounds, with a tolerance of the caller's.
 template <class X, class T, int N>
   requires FieldElement<T> && (!PivotTraits<T>::exact)
 Result<Ket<X, N>> solve(const Ket<Bra<T, N>, N>& a, const Ket<X, N>& b, Tolerance tolerance) {
-  return solve_detail::solveChecked(a, b, tolerance);
+  return detail::solveChecked(a, b, tolerance);
 }
 
 // The inverse of a, the identity divided by a.
 template <class T, int N>
   requires FieldElement<T>
 Result<Matrix<T, N, N>> inverse(const Ket<Bra<T, N>, N>& a) {
-  return solve_detail::inverseChecked(a, std::nullopt);
+  return detail::inverseChecked(a, std::nullopt);
 }
 
 template <class T, int N>
   requires FieldElement<T> && (!PivotTraits<T>::exact)
 Result<Matrix<T, N, N>> inverse(const Ket<Bra<T, N>, N>& a, Tolerance tolerance) {
-  return solve_detail::inverseChecked(a, tolerance);
+  return detail::inverseChecked(a, tolerance);
 }
 
 // The rank of an R x C matrix: exact for an exact type, by the tolerance for one that rounds.
@@ -137,13 +137,13 @@ Result<Matrix<T, N, N>> inverse(const Ket<Bra<T, N>, N>& a, Tolerance tolerance)
 template <class T, int R, int C>
   requires FieldElement<T> && (!VectorKind<T>)
 Result<int> rank(const Ket<Bra<T, C>, R>& a) {
-  return solve_detail::rankChecked(a, std::nullopt);
+  return detail::rankChecked(a, std::nullopt);
 }
 
 template <class T, int R, int C>
   requires FieldElement<T> && (!VectorKind<T>) && (!PivotTraits<T>::exact)
 Result<int> rank(const Ket<Bra<T, C>, R>& a, Tolerance tolerance) {
-  return solve_detail::rankChecked(a, tolerance);
+  return detail::rankChecked(a, tolerance);
 }
 
 }  // namespace ordavine
