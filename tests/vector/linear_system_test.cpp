@@ -196,7 +196,7 @@ struct Measured {
 };
 
 template <>
-struct ordavine::PivotTraits<Measured> {
+struct ordavine::ElementTraits<Measured> {
   static constexpr bool exact = false;
   static double magnitude(Measured x) { return std::fabs(x.value); }
 };

@@ -36,7 +36,9 @@ struct Whole {
 };
 
 template <>
-struct ordavine::FieldDivision<Whole> : std::false_type {};
+struct ordavine::ElementTraits<Whole> {
+  static constexpr bool fieldDivision = false;
+};
 
 namespace {
 using F = Fraction<Long>;

@@ -9,7 +9,7 @@
 // magnitude in T: a pair holding it, other than over a zero denominator, may come out
 // unreduced, with a negative denominator or with its sign lost; nothing traps.
 
-#include <ordavine/scalar/commutative.h>
+#include <ordavine/element_traits.h>
 #include <ordavine/scalar/integer.h>
 #include <ordavine/scalar/quotient_order.h>
 #include <ordavine/scalar/wrapping.h>
@@ -175,10 +175,6 @@ public:
     return Fraction(W::multiply(x.numerator, y.denominator), W::multiply(x.denominator, y.numerator));
   }
 
-  // Whether x is an ordinary number: not 1/0, -1/0 or 0/0, which arithmetic and equality take
-  // part in without a sign (0/0 equals every fraction). The checks of solve and inverse ask it.
-  friend bool isFinite(const Fraction& x) { return x.denominator != 0; }
-
   // By cross-multiplication; for normalised values this is equality of value. (The compiler
   // derives != as its negation.)
   friend bool operator==(const Fraction& x, const Fraction& y) {
@@ -207,8 +203,13 @@ private:
   Fraction(T n, T d, Coprime) : numerator(d < 0 ? -n : n), denominator(d < 0 ? -d : d) {}
 };
 
+// Exact, and commuting. Not finite over a zero denominator: 1/0, -1/0 and 0/0 take part in
+// arithmetic and equality without a sign (0/0 equals every fraction).
 template <SignedInteger T>
-struct CommutativeProduct<Fraction<T>> : std::true_type {};
+struct ElementTraits<Fraction<T>> {
+  static constexpr bool commutative = true;
+  static bool isFinite(const Fraction<T>& x) { return x.denominator != 0; }
+};
 
 namespace detail {
 

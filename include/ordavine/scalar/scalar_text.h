@@ -49,6 +49,15 @@ template <class T>
 concept DecimalInteger =
     !std::same_as<T, bool> && !CharacterType<T> && (SignedInteger<T> || UnsignedInteger<T>);
 
+// Whether << and the formatters write a scalar as its printed form: the library's own numbers.
+// The language's and the standard library's have their own << already.
+template <class T>
+inline constexpr bool writtenAsLayout = false;
+template <>
+inline constexpr bool writtenAsLayout<bcd> = true;
+template <SignedInteger T>
+inline constexpr bool writtenAsLayout<Fraction<T>> = true;
+
 }  // namespace detail
 
 // An integer in decimal, as a fraction's numerator prints.

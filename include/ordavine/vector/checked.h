@@ -15,11 +15,11 @@ namespace ordavine::detail {
 // whatever else it found, since its finding is not to be trusted.
 template <class Compute, class... Operands>
 auto checkedCall(Compute compute, const Operands&... operands) -> decltype(compute()) {
-  if (!(isFinite(operands) && ...)) return Failure::notFinite;
+  if (!(ordavine::isFinite(operands) && ...)) return Failure::notFinite;
   const OverflowScope overflow;
   auto result = compute();
   if (overflow.wrapped()) return Failure::overflow;
-  if (result && !isFinite(*result)) return Failure::notFinite;
+  if (result && !ordavine::isFinite(*result)) return Failure::notFinite;
   return result;
 }
 

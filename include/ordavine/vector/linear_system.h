@@ -4,8 +4,8 @@
 // the row operations of the Vector arithmetic. When T is itself a matrix, the reciprocal of a
 // pivot is another elimination, one level down.
 
+#include <ordavine/element_traits.h>
 #include <ordavine/vector/arithmetic.h>
-#include <ordavine/vector/pivot.h>
 
 #include <concepts>
 #include <utility>
@@ -70,20 +70,23 @@ bool invertPivot(const Ket<Bra<T, N>, N>& candidate, Ket<Bra<T, N>, N>& reciproc
 namespace detail {
 
 // The row of column k's pivot among rows first to n - 1, with its reciprocal left in t; n when
-// no candidate is usable. The rule is the element type's (PivotTraits): the first usable
-// candidate for an exact type, else the one of largest magnitude, the first of equal ones,
-// which under ZeroAtOrBelow must also lie above the bound.
+// no candidate is usable. The rule is the element type's (ElementTraits<T>::exact). An exact
+// type takes the first usable candidate, the diagonal first and then the nearest below: in
+// exact arithmetic every candidate that is not zero is as good as another. A type whose
+// arithmetic rounds takes the candidate of largest magnitude (partial pivoting), the first of
+// equal ones, which under ZeroAtOrBelow must also lie above the bound: a candidate that is zero
+// but for rounding is not zero to ==, and dividing by it would swamp the solution.
 template <class T, int C, class Rule = ExactZero>
 int choosePivot(Bra<T, C>* rows, int k, int first, int n, T& t, const Rule& rule = {}) {
   int r = first;
-  if constexpr (PivotTraits<T>::exact) {
+  if constexpr (isExact<T>()) {
     while (r < n && !invertPivot(rows[r][k], t)) ++r;
     return r;
   } else {
-    static_assert(LargestPivot<T>, "an element type that is not exact states its magnitude in PivotTraits");
-    auto largest = PivotTraits<T>::magnitude(rows[first][k]);
+    static_assert(LargestPivot<T>, "an element type that is not exact states its magnitude in ElementTraits");
+    auto largest = detail::magnitude(rows[first][k]);
     for (int candidate = first + 1; candidate < n; ++candidate) {
-      auto magnitude = PivotTraits<T>::magnitude(rows[candidate][k]);
+      auto magnitude = detail::magnitude(rows[candidate][k]);
       if (largest < magnitude) {
         largest = magnitude;
         r = candidate;

@@ -2,7 +2,7 @@
 // Everyday functions of a matrix: its transpose, its trace and its determinant. Each reads its
 // operand through read() and never changes it.
 
-#include <ordavine/scalar/commutative.h>
+#include <ordavine/element_traits.h>
 #include <ordavine/vector/arithmetic.h>
 #include <ordavine/vector/checked.h>
 #include <ordavine/vector/linear_system.h>
@@ -96,7 +96,7 @@ T pivotProduct(Ket<Bra<T, N>, N> a) {
 // The determinant; no value when an entry of a is not finite (isFinite), when the element
 // arithmetic wrapped during the call (the overflow flag is left as solve leaves it), or when
 // the determinant is not finite (a double beyond its range). An exact type gets the
-// division-free expansion, of order at most 20; a type that rounds (PivotTraits) the pivoted
+// division-free expansion, of order at most 20; a type that rounds (ElementTraits) the pivoted
 // elimination, of any order. The elements must commute: a matrix of matrices has no
 // determinant of this kind.
 template <class T, int N>
@@ -104,7 +104,7 @@ template <class T, int N>
 Result<T> determinant(const Ket<Bra<T, N>, N>& a) {
   return detail::checkedCall(
       [&]() -> Result<T> {
-        if constexpr (PivotTraits<T>::exact) {
+        if constexpr (detail::isExact<T>()) {
           return detail::expansion(a);
         } else {
           return detail::pivotProduct(a);
