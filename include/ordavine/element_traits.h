@@ -53,7 +53,9 @@ struct ElementTraits<std::complex<R>> {
   static constexpr R epsilon = std::numeric_limits<R>::epsilon();
   static R magnitude(const std::complex<R>& z) { return std::abs(z); }
   static constexpr bool commutative = true;
-  static bool isFinite(const std::complex<R>& z) { return std::isfinite(z.real()) && std::isfinite(z.imag()); }
+  static bool isFinite(const std::complex<R>& z) {
+    return std::isfinite(z.real()) && std::isfinite(z.imag());
+  }
 };
 
 // The integer types, bool and the characters among them, __int128 too: exact and commuting,

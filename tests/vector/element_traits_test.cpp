@@ -27,7 +27,9 @@ struct Tagged {
   friend Tagged operator-(Tagged a, Tagged b) { return {a.v - b.v, a.undefined || b.undefined}; }
   friend Tagged operator-(Tagged a) { return {-a.v, a.undefined}; }
   friend Tagged operator*(Tagged a, Tagged b) { return {a.v * b.v, a.undefined || b.undefined}; }
-  friend Tagged operator/(Tagged a, Tagged b) { return {b.v == 0 ? 0 : a.v / b.v, a.undefined || b.undefined}; }
+  friend Tagged operator/(Tagged a, Tagged b) {
+    return {b.v == 0 ? 0 : a.v / b.v, a.undefined || b.undefined};
+  }
   friend bool operator==(Tagged a, Tagged b) { return a.v == b.v; }
 };
 
