@@ -20,6 +20,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <type_traits>
 
 namespace ordavine {
@@ -94,7 +95,7 @@ inline constexpr auto smallGcds = [] {
 // inline: their calls cost as much as their work.
 template <SignedInteger T>
 [[gnu::always_inline]] inline T gcd(const T& a, const T& b) {
-  constexpr T least = detail::leastOf<T>();
+  constexpr T least = std::numeric_limits<T>::min();
   if constexpr (sizeof(T) <= sizeof(unsigned long long)) {
     if (a != least && b != least) [[likely]] {
       using U = detail::UnsignedOf<T>;
@@ -193,7 +194,7 @@ public:
 
 private:
   // Whether v is clear of T's most negative value, the one whose magnitude wraps.
-  static bool clear(T v) { return v != detail::leastOf<T>(); }
+  static bool clear(T v) { return v != std::numeric_limits<T>::min(); }
 
   struct Coprime {};
   static constexpr Coprime coprime{};
