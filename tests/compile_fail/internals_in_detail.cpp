@@ -2,7 +2,9 @@
 // declared here in ordavine as a variable, which compiles only where ordavine has no entity of
 // that name (a function, a class, a namespace or a variable of another type would conflict).
 // With LEAVE_OUT defined a public name is declared the same way, and must conflict, so that the
-// probe is shown to find what is there.
+// probe is shown to find what is there. And detail is not among the namespaces that
+// argument-dependent lookup searches for a row, a column or a matrix, so that its functions
+// never compete with a program's own for a call on them.
 
 #include <ordavine/format.h>
 #include <ordavine/templates.h>
@@ -18,13 +20,14 @@ int place, placeEverywhere, Repeat, ListedVector, holdsValueOf, Holds, HoldsBelo
     accumulateProducts, equalElements, ScalarOf, ScalarOfType, SquareMatrix, hasIdentity, TensorLevel,
     randomizeElements, convertScalar, WithScalar, WithScalarType;
 // The product's classification, under its present names and its former ones.
-int build, makeFilled, ElementOf, SameKind, KindHolding, StoredAs, StoredProduct, RuleForm, RuleFormOf, MatrixForm,
-    InMatrixForm, SameInRules, SameMatrixForm, ProductType, ElementProduct, SameShape, LeftScalarOf, ScalesFromLeft,
-    InnerProductPair, FormsInnerProduct, ProductRule, productRule, ruleOf, ProductOf, ResultOfRule;
+int build, makeFilled, ElementOf, SameKind, KindHolding, StoredAs, StoredProduct, RuleForm, RuleFormOf,
+    MatrixForm, InMatrixForm, SameInRules, SameMatrixForm, ProductType, ElementProduct, SameShape,
+    LeftScalarOf, ScalesFromLeft, InnerProductPair, FormsInnerProduct, ProductRule, productRule, ruleOf,
+    ProductOf, ResultOfRule;
 // The elimination, its checks, and the element facts as they are read.
 int gaussJordan, eliminate, choosePivot, clearBelow, ExactZero, ZeroAtOrBelow, checkedCall, solve_detail,
-    determinant_detail, LargestPivot, RoundingPivot, MagnitudeOf, isExact, commutes, dividesAsField, finiteElement,
-    PivotTraits, CommutativeProduct, FieldDivision;
+    determinant_detail, LargestPivot, RoundingPivot, MagnitudeOf, isExact, commutes, dividesAsField,
+    finiteElement, PivotTraits, CommutativeProduct, FieldDivision;
 // The wide integers, the x87 format and the fractions' arithmetic.
 int UInt128, BigUnsigned, multiplyWide, multiplyWidePortable, bitWidth, shiftLeft, shiftRight, x87, powersOf,
     powersOfFive, powersOfTen, decimalDigits, divideShifted, ShiftedQuotient, largestSmallFiveExponent,
@@ -36,3 +39,12 @@ int writeDecimalBefore, CharacterType, DecimalInteger, writtenAsLayout, lastWasR
     appendWithOptions, PrintedValue, joinedLines, LayoutFormatter, drawsSinceSeed, seedFromTime, decodeUtf8,
     Utf8Character;
 }  // namespace ordavine
+
+namespace ordavine::detail {
+void probeOfDetail(const auto&);
+}  // namespace ordavine::detail
+
+template <class V>
+concept DetailFoundBesideIt = requires(const V& v) { probeOfDetail(v); };
+static_assert(!DetailFoundBesideIt<ordavine::Bra<int, 2>> && !DetailFoundBesideIt<ordavine::Ket<int, 2>> &&
+              !DetailFoundBesideIt<ordavine::Matrix<ordavine::Fraction<long>, 2, 2>>);
