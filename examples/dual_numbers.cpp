@@ -5,8 +5,8 @@
 // part is singular is reported as having no inverse. Without it, the elimination would take
 // 0 + 1e as a pivot and form 1 / e of fractions over zero, and since 0/0 compares equal to
 // every fraction, the check "a * inverse == identity" would pass on a meaningless result. Its
-// isFinite overload says when a part is such a fraction, so that inverse would refuse that
-// result all the same.
+// ElementTraits say that it commutes and when a part is such a fraction, so that inverse would
+// refuse that result all the same.
 
 #include <ordavine/templates.h>
 
@@ -51,9 +51,15 @@ bool invertPivot(const Dual& candidate, Dual& reciprocal) {
   return true;
 }
 
-// Dual numbers commute, so matrices of them have determinants.
+// Dual numbers commute, so matrices of them have determinants; and a dual number is finite
+// when both parts are fractions with a denominator, which a comparison cannot tell: 0/0 equals
+// every fraction, so a matrix of 0/0 parts equals every matrix. isFinite of a matrix asks it of
+// every element.
 template <>
-struct ordavine::CommutativeProduct<Dual> : std::true_type {};
+struct ordavine::ElementTraits<Dual> {
+  static constexpr bool commutative = true;
+  static bool isFinite(const Dual& x) { return ordavine::isFinite(x.real()) && ordavine::isFinite(x.dual()); }
+};
 
 // "a+be"; "a" when the dual part is zero, "be" when the real part is.
 TextBox& appendValue(TextBox& box, const Dual& x) {
@@ -68,11 +74,6 @@ TextBox& appendValue(TextBox& box, const Dual& x) {
   s.append(text(x.dual())).push_back('e');
   return box.appendText(s.c_str());
 }
-
-// Whether both parts are fractions with a denominator, which a comparison cannot tell: 0/0
-// equals every fraction, so a matrix of 0/0 parts equals every matrix. Found, as invertPivot
-// is, by argument-dependent lookup; isFinite of a matrix asks it of every element.
-bool isFinite(const Dual& x) { return isFinite(x.real()) && isFinite(x.dual()); }
 
 Matrix<Dual, 2, 2> matrix(Dual a, Dual b, Dual c, Dual d) {
   Matrix<Dual, 2, 2> m;

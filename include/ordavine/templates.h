@@ -6,9 +6,9 @@
 // and columns of numbers; building from brace lists, the zero and the identity, conversion of
 // the scalars (convert); structured bindings; and the printed 2-D form of every value, as a
 // TextBox layout (appendValue), as a string (toText) or on a std::ostream (<<);
-// <ordavine/format.h> adds fmt's and std::format's formatters. Everything is in namespace
-// ordavine. Link ordavine::templates for the 32-bit platform rules (ordavine::templates16 for
-// the 16-bit ones).
+// <ordavine/format.h> adds fmt's and std::format's formatters. Every public name is in
+// namespace ordavine, the library's own helpers in ordavine::detail. Link ordavine::templates for the 32-bit
+// platform rules (ordavine::templates16 for the 16-bit ones).
 
 #include <ordavine/scalar/bcd.h>
 #include <ordavine/scalar/complex.h>

@@ -13,6 +13,8 @@
 
 namespace ordavine {
 
+using namespace detail;  // the wide integers and the x87 format's constants
+
 namespace {
 
 // The binary type the arithmetic goes through: the host's long double where it is the x87
@@ -90,7 +92,7 @@ constexpr std::array<ReciprocalOfFive, reciprocalsOfFive> reciprocalsOfFiveTable
 }();
 
 template <class Real>
-constexpr std::array<Real, exactPowersOfTen> powersOfTen = [] {
+constexpr std::array<Real, exactPowersOfTen> binaryPowersOfTen = [] {
   std::array<Real, exactPowersOfTen> powers{};
   for (int i = 0; i < exactPowersOfTen; ++i) {
     // 10^i == 5^i × 2^i, with 5^i moved up to the leading bit.
@@ -102,7 +104,7 @@ constexpr std::array<Real, exactPowersOfTen> powersOfTen = [] {
   return powers;
 }();
 template <>
-constexpr std::array<long double, exactPowersOfTen> powersOfTen<long double> = [] {
+constexpr std::array<long double, exactPowersOfTen> binaryPowersOfTen<long double> = [] {
   std::array<long double, exactPowersOfTen> powers{};
   powers[0] = 1;
   for (std::size_t i = 1; i < powers.size(); ++i) {
@@ -235,8 +237,8 @@ Real toBinary(const bcd& x) {
   // The coefficient (below 2^60) and small powers of ten are exact, so one multiplication or
   // division gives the correctly rounded result.
   if (exponent >= 0 && exponent < exactPowersOfTen) {
-    return withSign(negative,
-                    fromInteger<Real>(coefficient) * powersOfTen<Real>[static_cast<std::size_t>(exponent)]);
+    return withSign(negative, fromInteger<Real>(coefficient) *
+                                  binaryPowersOfTen<Real>[static_cast<std::size_t>(exponent)]);
   }
   if (exponent < 0 && -exponent < exactPowersOfTen) {
     // Software divides slowly: it takes the reciprocal's way.
@@ -244,8 +246,8 @@ Real toBinary(const bcd& x) {
       Extended quotient;
       if (nearestQuotient(negative, coefficient, -exponent, quotient)) return quotient;
     }
-    return withSign(negative,
-                    fromInteger<Real>(coefficient) / powersOfTen<Real>[static_cast<std::size_t>(-exponent)]);
+    return withSign(negative, fromInteger<Real>(coefficient) /
+                                  binaryPowersOfTen<Real>[static_cast<std::size_t>(-exponent)]);
   }
   if (exponent < 0 && -exponent < reciprocalsOfFive) {
     Extended quotient;

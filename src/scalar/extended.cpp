@@ -8,6 +8,8 @@
 
 namespace ordavine {
 
+using namespace detail;  // the wide integers and the x87 format's constants
+
 namespace {
 
 using x87::leadingBit;

@@ -32,11 +32,11 @@ void seedRandom(std::uint32_t seed) {
   draws = 0;
 }
 
-std::uint32_t seedFromTime(std::time_t seconds) {
+std::uint32_t detail::seedFromTime(std::time_t seconds) {
   return static_cast<std::uint32_t>(seconds) & platformRules.plainUnsignedMax();
 }
 
-void seedRandomFromClock() { seedRandom(seedFromTime(std::time(nullptr))); }
+void seedRandomFromClock() { seedRandom(detail::seedFromTime(std::time(nullptr))); }
 
 int randomInt(int n) {
   const std::uint32_t r = draw();
@@ -50,7 +50,7 @@ int randomInt(int n) {
   }
 }
 
-std::uint64_t drawsSinceSeed() { return draws; }
+std::uint64_t detail::drawsSinceSeed() { return draws; }
 
 void randomize(double& x) { x = randomQuotient<double>(); }
 

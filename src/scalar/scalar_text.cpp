@@ -9,6 +9,8 @@
 
 namespace ordavine {
 
+using namespace detail;  // the wide integers and the x87 format's constants
+
 // Buffer sizes hold the longest possible text and its NUL: "%.3g" of a double needs at most 10
 // characters, a complex 23, a bcd 17.
 

@@ -421,7 +421,7 @@ TextBox* TextBox::takeFirst() {
 std::size_t TextBox::widthOf(const char* text, std::size_t length) {
   const std::string_view whole(text, length);
   for (std::size_t i = 0; i < length;) {
-    const Utf8Character character = decodeUtf8(whole.substr(i));
+    const detail::Utf8Character character = detail::decodeUtf8(whole.substr(i));
     if (character.length == 0) {
       char code[8];
       std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned char>(text[i]));

@@ -76,7 +76,7 @@ std::size_t decodedWidth(std::string_view text) {
   utf8proc_int32_t breakState = 0;
   utf8proc_int32_t previous = 0;
   while (!text.empty()) {
-    const Utf8Character character = decodeUtf8(text);
+    const detail::Utf8Character character = detail::decodeUtf8(text);
     if (character.length == 0) {
       endCluster();
       breakState = 0;
@@ -98,7 +98,7 @@ std::size_t decodedWidth(std::string_view text) {
 #else
   // One column a character, and one for each byte that begins none.
   while (!text.empty()) {
-    const std::size_t length = decodeUtf8(text).length;
+    const std::size_t length = detail::decodeUtf8(text).length;
     text.remove_prefix(length > 0 ? length : 1);
     ++width;
   }

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace ordavine {
+namespace ordavine::detail {
 
 Utf8Character decodeUtf8(std::string_view text) {
   const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
@@ -43,4 +43,4 @@ Utf8Character decodeUtf8(std::string_view text) {
   return {codePoint, length};
 }
 
-}  // namespace ordavine
+}  // namespace ordavine::detail

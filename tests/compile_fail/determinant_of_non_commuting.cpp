@@ -17,7 +17,9 @@ struct Number {
 
 #ifndef LEAVE_OUT
 template <>
-struct ordavine::CommutativeProduct<Number> : std::true_type {};
+struct ordavine::ElementTraits<Number> {
+  static constexpr bool commutative = true;
+};
 #endif
 
 ordavine::Result<Number> determinantOf(const ordavine::Matrix<Number, 2, 2>& m) {

@@ -450,7 +450,7 @@ TEST(Demonstration, SectionsTakeTheirDraws) {
     seedRandom(5);
     std::ostringstream out;
     c.run(out);
-    EXPECT_EQ(drawsSinceSeed(), c.draws);
+    EXPECT_EQ(detail::drawsSinceSeed(), c.draws);
   }
 }
 

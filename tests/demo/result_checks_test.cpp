@@ -36,10 +36,9 @@ std::string decimalNote(std::uint64_t coefficient, std::int32_t exponent, int co
 }
 }  // namespace
 
-// Rounding leaves m * v within 1e-8 of the ones even for the worst-conditioned random systems; a
-// solution spoiled by a pivot that is zero but for rounding leaves it off by 8e-3 and more (the
-// smallest such error seen in the programs' runs). The tolerance lies between, so a tolerance a
-// thousand times too loose or too tight is caught.
+// The cases lie on either side of the tolerance and its reasons (decimalTolerance in
+// demo/result_checks.cpp: rounding errors up to 1e-8, spoiled solutions from 8e-3), so a
+// tolerance a thousand times too loose or too tight is caught.
 TEST(ResultChecks, ADecimalSolutionIsNotedExactlyWhenItIsOffByMoreThanRounding) {
   const std::string inaccurate =
       note("the decimal solution is inaccurate: m * v differs from the right-hand side");

@@ -186,7 +186,7 @@ void checkSystem(FuzzInput& input) {
 
   clearOverflow();
   Ket<F, N> x = b;
-  const int pivots = eliminate(x, a);
+  const int pivots = detail::eliminate(x, a);
   const Ket<Bra<F, N>, N> quotient = Ket<Bra<F, N>, N>(F(1)) / a;
   check((finiteA && finiteB) || !solved);
   if (!finiteA) {
@@ -234,7 +234,7 @@ void checkBlocks(FuzzInput& input) {
 
   clearOverflow();
   Ket<Bra<M, 2>, 2> x(M(F(1)));
-  const int pivots = eliminate(x, a);
+  const int pivots = detail::eliminate(x, a);
   if (!finite || overflowRaised() || pivots < 2) return;
 
   const Q det = determinant(whole);

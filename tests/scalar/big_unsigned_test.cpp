@@ -8,6 +8,7 @@
 #include <string>
 
 using namespace ordavine;
+using namespace ordavine::detail;  // the wide integers under test are the library's own
 
 namespace {
 

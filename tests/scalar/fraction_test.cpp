@@ -146,9 +146,9 @@ TEST(Fraction, MostNegativeValueDoesNotTrap) {
     (void)-x;
   }
   // The operations that would trap are answered without dividing.
-  EXPECT_EQ(Wrapping<Long>::divide(least, -1), least);
-  EXPECT_EQ(Wrapping<Long>::remainder(least, -1), 0);
-  EXPECT_EQ(Wrapping<Long>::negate(least), least);
+  EXPECT_EQ(detail::Wrapping<Long>::divide(least, -1), least);
+  EXPECT_EQ(detail::Wrapping<Long>::remainder(least, -1), 0);
+  EXPECT_EQ(detail::Wrapping<Long>::negate(least), least);
   EXPECT_NE(gcd(least, Long{0}), 0);
   EXPECT_NE(gcd(least, Long{-1}), 0);
 }

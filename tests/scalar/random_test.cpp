@@ -24,13 +24,13 @@ protected:
 
 TEST_F(RandomTest, EveryReductionStaysInRangeWithOneDrawPerCall) {
   for (int n : {1, 2, 3, 4, 7, 9, 1000}) {
-    const auto before = drawsSinceSeed();
+    const auto before = detail::drawsSinceSeed();
     for (int i = 0; i < 2000; ++i) {
       const int r = randomInt(n);
       ASSERT_GE(r, 0);
       ASSERT_LT(r, n);
     }
-    EXPECT_EQ(drawsSinceSeed() - before, 2000u);
+    EXPECT_EQ(detail::drawsSinceSeed() - before, 2000u);
   }
 }
 
@@ -39,7 +39,7 @@ TEST_F(RandomTest, SeedingRestartsTheSequence) {
   for (int& draw : first) draw = randomInt(1000);
   seedRandom(12345);
   for (int i = 0; i < 20; ++i) EXPECT_EQ(randomInt(1000), first[static_cast<std::size_t>(i)]);
-  EXPECT_EQ(drawsSinceSeed(), 20u);
+  EXPECT_EQ(detail::drawsSinceSeed(), 20u);
 }
 
 TEST_F(RandomTest, EachMakerTakesItsDraws) {
@@ -57,9 +57,9 @@ TEST_F(RandomTest, EachMakerTakesItsDraws) {
       {[](double&, complex&, Fraction<Long>&, bcd& x) { randomize(x); }, 2},
   };
   for (const auto& c : cases) {
-    const auto before = drawsSinceSeed();
+    const auto before = detail::drawsSinceSeed();
     c.make(d, z, f, b);
-    EXPECT_EQ(drawsSinceSeed() - before, c.draws);
+    EXPECT_EQ(detail::drawsSinceSeed() - before, c.draws);
   }
 }
 
@@ -97,12 +97,12 @@ TEST_F(RandomTest, EveryMakerGivesTheValueOfItsDrawsInOrder) {
     for (std::uint32_t seed = 0; seed < 200; ++seed) {
       seedRandom(seed);
       const auto expected = byHand();
-      const auto draws = drawsSinceSeed();
+      const auto draws = detail::drawsSinceSeed();
       seedRandom(seed);
       decltype(byHand()) made;
       randomize(made);
       EXPECT_TRUE(sameValue(made, expected)) << "seed " << seed;
-      EXPECT_EQ(drawsSinceSeed(), draws);
+      EXPECT_EQ(detail::drawsSinceSeed(), draws);
     }
   };
   expectMakerMatches(drawDouble, [](double a, double b) { return a == b; });
@@ -154,7 +154,7 @@ TEST(RandomSeed, TheSeedOfATimeIsItsLowBits) {
       {0x7FFFFFFF, 0x7FFFFFFF, 0xFFFF},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(seedFromTime(c.time), ORDA_TEST_SIXTEEN_BIT ? c.ordavine : c.ordawin) << c.time;
+    EXPECT_EQ(detail::seedFromTime(c.time), ORDA_TEST_SIXTEEN_BIT ? c.ordavine : c.ordawin) << c.time;
 }
 
 // Seeding from the clock is seeding with seedFromTime of the current time.
@@ -171,7 +171,7 @@ TEST(RandomSeed, TheClockSeedsThroughTheSeedOfItsTime) {
     seedRandomFromClock();
     fromClock = first();
   } while (std::time(nullptr) != before);
-  seedRandom(seedFromTime(before));
+  seedRandom(detail::seedFromTime(before));
   EXPECT_EQ(first(), fromClock);
 }
 

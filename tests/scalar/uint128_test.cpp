@@ -7,6 +7,7 @@
 #include <random>
 
 using namespace ordavine;
+using namespace ordavine::detail;  // the wide integers under test are the library's own
 
 namespace {
 

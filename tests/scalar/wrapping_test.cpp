@@ -19,7 +19,7 @@ TYPED_TEST_SUITE(WrappingTest, SignedTypes);
 // not the true value.
 TYPED_TEST(WrappingTest, AWrappedResultRaisesTheFlag) {
   using T = TypeParam;
-  using W = Wrapping<T>;
+  using W = detail::Wrapping<T>;
   constexpr T most = std::numeric_limits<T>::max();
   constexpr T least = std::numeric_limits<T>::min();
   const struct {
@@ -49,7 +49,7 @@ TYPED_TEST(WrappingTest, AWrappedResultRaisesTheFlag) {
 
 // Like the floating-point flags: later exact results leave it raised; only clearing lowers it.
 TEST(Wrapping, TheFlagIsStickyUntilCleared) {
-  using W = Wrapping<std::int32_t>;
+  using W = detail::Wrapping<std::int32_t>;
   clearOverflow();
   W::multiply(1 << 16, 1 << 16);
   W::add(1, 2);

@@ -29,7 +29,7 @@ TEST(DecodeUtf8, GivesTheCodePointAndLengthOfEveryForm) {
       {"\xE2\x82\xAC", 0x20AC, 3},  // €
   };
   for (const auto& c : cases) {
-    const Utf8Character decoded = decodeUtf8(c.text);
+    const detail::Utf8Character decoded = detail::decodeUtf8(c.text);
     EXPECT_EQ(decoded.codePoint, c.codePoint) << testing::PrintToString(c.text);
     EXPECT_EQ(decoded.length, c.length) << testing::PrintToString(c.text);
   }
@@ -56,7 +56,7 @@ TEST(DecodeUtf8, RefusesWhatIsNotTheShortestFormOfACodePoint) {
       "\xC3\xC3",          //
   };
   for (const std::string_view text : invalid) {
-    EXPECT_EQ(decodeUtf8(text).length, 0u) << testing::PrintToString(text);
+    EXPECT_EQ(detail::decodeUtf8(text).length, 0u) << testing::PrintToString(text);
   }
 }
 }  // namespace

@@ -175,7 +175,7 @@ TEST(MatrixPivots, AColumnWithoutAnInvertibleBlockStopsTheElimination) {
   for (int i = 0; i < 3; ++i)
     for (int j = 1; j < 3; ++j) a[i][j] = fractionMatrix(i + 1, j, 0, 1);
   Ket<Bra<M, 3>, 3> x = identity<M, 3>();
-  EXPECT_EQ(eliminate(x, a), 0);
+  EXPECT_EQ(detail::eliminate(x, a), 0);
   EXPECT_TRUE((x == identity<M, 3>()));
   EXPECT_TRUE((identity<M, 3>() / a == identity<M, 3>()));
 }
@@ -196,7 +196,7 @@ struct Measured {
 };
 
 template <>
-struct ordavine::PivotTraits<Measured> {
+struct ordavine::ElementTraits<Measured> {
   static constexpr bool exact = false;
   static double magnitude(Measured x) { return std::fabs(x.value); }
 };

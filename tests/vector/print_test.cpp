@@ -98,13 +98,13 @@ TEST(Printing, AColumnOfSeveralBoxElementsAfterARowStaysAColumn) {
 TEST(Printing, TheFlagFollowsTheLastPrinter) {
   TextBox line;
   appendValue(line, Ket<double, 2>(1.0));
-  EXPECT_FALSE(lastWasRow);
+  EXPECT_FALSE(detail::lastWasRow);
   appendValue(line, Bra<double, 2>(1.0));
-  EXPECT_TRUE(lastWasRow);
+  EXPECT_TRUE(detail::lastWasRow);
   appendValue(line, M(F(1)));
-  EXPECT_FALSE(lastWasRow);
+  EXPECT_FALSE(detail::lastWasRow);
   appendValue(line, 3.0);  // scalars leave it alone
-  EXPECT_FALSE(lastWasRow);
+  EXPECT_FALSE(detail::lastWasRow);
 }
 
 // Printing a value whose blocks are shared allocates exactly what printing an unshared equal

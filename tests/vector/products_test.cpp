@@ -18,9 +18,6 @@ namespace {
 using Q = Fraction<Long>;
 using M = Matrix<Q, 2, 2>;
 
-template <class A, class B>
-using Product = decltype(std::declval<const A&>() * std::declval<const B&>());
-
 // A number scales every element, from either side.
 static_assert(std::same_as<Product<Q, Bra<Q, 3>>, Bra<Q, 3>>);
 static_assert(std::same_as<Product<Ket<Q, 3>, Q>, Ket<Q, 3>>);

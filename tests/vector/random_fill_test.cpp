@@ -18,12 +18,12 @@ void expectFilledInIndexOrder() {
   for (std::uint32_t seed : {1u, 2u, 77u}) {
     seedRandom(seed);
     const V byHand = drawnFractions<V>();
-    const auto draws = drawsSinceSeed();
+    const auto draws = detail::drawsSinceSeed();
     seedRandom(seed);
     V v;
     randomize(v);
     EXPECT_EQ(printed(v), printed(byHand)) << "seed " << seed;
-    EXPECT_EQ(drawsSinceSeed(), draws);
+    EXPECT_EQ(detail::drawsSinceSeed(), draws);
   }
 }
 

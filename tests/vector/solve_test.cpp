@@ -36,7 +36,9 @@ struct Whole {
 };
 
 template <>
-struct ordavine::FieldDivision<Whole> : std::false_type {};
+struct ordavine::ElementTraits<Whole> {
+  static constexpr bool fieldDivision = false;
+};
 
 namespace {
 using F = Fraction<Long>;
@@ -151,7 +153,7 @@ TEST(Solve, OverflowGivesNoValueAndLeavesTheFlagRaised) {
   for (const bool raisedBefore : {false, true}) {
     for (const bool wrapping : {false, true}) {
       clearOverflow();
-      if (raisedBefore) Wrapping<Long>::multiply(1 << 16, 1 << 16);
+      if (raisedBefore) detail::Wrapping<Long>::multiply(1 << 16, 1 << 16);
       const auto x = solve(wrapping ? wraps : clean, b);
       EXPECT_EQ(overflowRaised(), raisedBefore || wrapping) << raisedBefore << wrapping;
       EXPECT_EQ(x.failure(), wrapping ? std::optional(Failure::overflow) : std::nullopt) << raisedBefore;

@@ -9,9 +9,10 @@
 // its arithmetic does the work; elsewhere (or with ORDA_SOFTWARE_EXTENDED defined) Extended does
 // it in software, with the same results bit for bit.
 
-#include <ordavine/scalar/commutative.h>
+#include <ordavine/element_traits.h>
 #include <ordavine/scalar/extended.h>
 
+#include <cmath>
 #include <cstdint>
 
 namespace ordavine {
@@ -75,12 +76,6 @@ public:
   friend bcd operator/(const bcd& a, const bcd& b);
   friend bcd operator-(const bcd& a);                  // exact: flips the sign
   friend bool operator==(const bcd& a, const bcd& b);  // compares the long double values
-  // Whether x computes as a finite number: neither an infinity nor a NaN, nor a value beyond
-  // the extended range, which converts to an infinity. The checks of solve and inverse ask it.
-  friend bool isFinite(const bcd& x) {
-    const Extended e = x.toExtended();
-    return !e.isNaN() && !e.isInfinite();
-  }
 
 private:
   bcd(bool negative, std::uint64_t coefficient, std::int32_t exponent);  // drops trailing zeros
@@ -91,7 +86,20 @@ private:
   Kind kind_ = Kind::finite;
 };
 
+// A bcd rounds. The nearest long double never reverses the order of two values, so it is the
+// magnitude; eighteen significant digits put the next value above 1 at 1 + 10^-17.
 template <>
-struct CommutativeProduct<bcd> : std::true_type {};
+struct ElementTraits<bcd> {
+  static constexpr bool exact = false;
+  static constexpr long double epsilon = 1e-17L;
+  static long double magnitude(const bcd& x) { return std::fabs(x.toLongDouble()); }
+  static constexpr bool commutative = true;
+  // Neither an infinity nor a NaN, nor a value beyond the extended range, which converts to an
+  // infinity.
+  static bool isFinite(const bcd& x) {
+    const Extended e = x.toExtended();
+    return !e.isNaN() && !e.isInfinite();
+  }
+};
 
 }  // namespace ordavine

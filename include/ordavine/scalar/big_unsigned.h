@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <type_traits>
 
-namespace ordavine {
+namespace ordavine::detail {
 
 template <int CapacityBits>
 class BigUnsigned {
@@ -75,8 +75,8 @@ public:
   std::uint32_t divide(std::uint32_t divisor) { return divideLimbs(divisor); }
 
   void multiplyByPowerOfFive(int exponent) {
-    for (; exponent > 0; exponent -= largestFiveExponent) {
-      multiply(powerOfFive(std::min(exponent, largestFiveExponent)));
+    for (; exponent > 0; exponent -= fiveExponentPerStep) {
+      multiply(powerOfFive(std::min(exponent, fiveExponentPerStep)));
     }
   }
 
@@ -86,8 +86,8 @@ public:
   // compiles to multiplications.
   bool divideByPowerOfFive(int exponent) {
     bool inexact = false;
-    for (; exponent >= largestFiveExponent && !isZero(); exponent -= largestFiveExponent) {
-      inexact |= divideLimbs(std::integral_constant<std::uint32_t, largestFactorOfFive>{}) != 0;
+    for (; exponent >= fiveExponentPerStep && !isZero(); exponent -= fiveExponentPerStep) {
+      inexact |= divideLimbs(std::integral_constant<std::uint32_t, factorOfFivePerStep>{}) != 0;
     }
     if (exponent > 0 && !isZero()) {
       inexact |= divide(powerOfFive(exponent)) != 0;
@@ -156,8 +156,8 @@ private:
   static_assert(capacity >= 2, "a BigUnsigned holds at least every 64-bit value");
 
   // 5^13 is the largest power of five below 2^32, the largest factor of one step.
-  static constexpr int largestFiveExponent = 13;
-  static constexpr auto largestFactorOfFive = static_cast<std::uint32_t>(powersOfFive[largestFiveExponent]);
+  static constexpr int fiveExponentPerStep = 13;
+  static constexpr auto factorOfFivePerStep = static_cast<std::uint32_t>(powersOfFive[fiveExponentPerStep]);
   static std::uint32_t powerOfFive(int exponent) {
     return static_cast<std::uint32_t>(powersOfFive[static_cast<std::size_t>(exponent)]);
   }
@@ -185,4 +185,4 @@ private:
   int size_ = 0;                               // limbs in use; the top one is nonzero
 };
 
-}  // namespace ordavine
+}  // namespace ordavine::detail

@@ -19,18 +19,18 @@ namespace ordavine {
 
 class Extended {
 public:
-  static constexpr int significandBits = x87::significandBits;
+  static constexpr int significandBits = detail::x87::significandBits;
   // Finite values are multiples of 2^smallestUnitExponent (the smallest denormal) below
   // 2^overflowExponent.
-  static constexpr int smallestUnitExponent = x87::smallestUnitExponent;
-  static constexpr int overflowExponent = x87::overflowExponent;
+  static constexpr int smallestUnitExponent = detail::x87::smallestUnitExponent;
+  static constexpr int overflowExponent = detail::x87::overflowExponent;
 
   // Whether the host's long double is this format, so that its arithmetic gives these results.
   static constexpr bool isHostLongDouble =
       std::numeric_limits<long double>::radix == 2 &&
       std::numeric_limits<long double>::digits == significandBits &&
       std::numeric_limits<long double>::max_exponent == overflowExponent &&
-      std::numeric_limits<long double>::min_exponent == 2 - x87::exponentBias;
+      std::numeric_limits<long double>::min_exponent == 2 - detail::x87::exponentBias;
 
   constexpr Extended() = default;  // +0
 
@@ -45,7 +45,7 @@ public:
   // ±(magnitude + ε) × 2^exponent rounded once, to nearest with ties to even, where ε is 0, or
   // a fraction strictly between 0 and 1 when `inexact` is set; then the magnitude must have at
   // least 65 bits, so that ε lies below the last bit that decides the rounding.
-  static Extended nearest(bool negative, UInt128 magnitude, int exponent, bool inexact);
+  static Extended nearest(bool negative, detail::UInt128 magnitude, int exponent, bool inexact);
   static Extended infinity(bool negative);
   static Extended quietNaN(bool negative);  // the x87's default NaN, with the given sign
 
@@ -80,15 +80,18 @@ public:
 
   std::uint16_t signAndExponent() const { return signAndExponent_; }
   std::uint64_t significand() const { return significand_; }
-  bool negative() const { return (signAndExponent_ & x87::signBit) != 0; }
-  bool isNaN() const { return biasedExponent() == x87::maxBiasedExponent && significand_ != x87::leadingBit; }
+  bool negative() const { return (signAndExponent_ & detail::x87::signBit) != 0; }
+  bool isNaN() const {
+    return biasedExponent() == detail::x87::maxBiasedExponent && significand_ != detail::x87::leadingBit;
+  }
   bool isInfinite() const {
-    return biasedExponent() == x87::maxBiasedExponent && significand_ == x87::leadingBit;
+    return biasedExponent() == detail::x87::maxBiasedExponent && significand_ == detail::x87::leadingBit;
   }
   bool isZero() const { return biasedExponent() == 0 && significand_ == 0; }
   // For a finite value, |x| == significand() × 2^unitExponent().
   int unitExponent() const {
-    return (biasedExponent() > 0 ? biasedExponent() : 1) - x87::exponentBias - (x87::significandBits - 1);
+    return (biasedExponent() > 0 ? biasedExponent() : 1) - detail::x87::exponentBias -
+           (detail::x87::significandBits - 1);
   }
 
   friend Extended operator+(const Extended& a, const Extended& b);
@@ -96,12 +99,12 @@ public:
   friend Extended operator*(const Extended& a, const Extended& b);
   friend Extended operator/(const Extended& a, const Extended& b);
   friend Extended operator-(const Extended& a) {
-    return fromBits(a.signAndExponent_ ^ x87::signBit, a.significand_);
+    return fromBits(a.signAndExponent_ ^ detail::x87::signBit, a.significand_);
   }
   friend bool operator==(const Extended& a, const Extended& b);  // numeric: NaN is unequal, -0 == +0
 
 private:
-  int biasedExponent() const { return signAndExponent_ & x87::maxBiasedExponent; }
+  int biasedExponent() const { return signAndExponent_ & detail::x87::maxBiasedExponent; }
   // The conversions where long double is another format.
   static Extended nearestToLongDouble(long double x);
   long double nearestLongDouble() const;

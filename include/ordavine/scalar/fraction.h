@@ -9,7 +9,7 @@
 // magnitude in T: a pair holding it, other than over a zero denominator, may come out
 // unreduced, with a negative denominator or with its sign lost; nothing traps.
 
-#include <ordavine/scalar/commutative.h>
+#include <ordavine/element_traits.h>
 #include <ordavine/scalar/integer.h>
 #include <ordavine/scalar/quotient_order.h>
 #include <ordavine/scalar/wrapping.h>
@@ -20,11 +20,12 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <type_traits>
 
 namespace ordavine {
 
-namespace fraction_detail {
+namespace detail {
 
 // The greatest common divisor of two magnitudes above 1, by Stein's method: shifts and
 // subtractions in place of slow divisions, with the trailing zeros of each difference counted
@@ -80,7 +81,7 @@ inline constexpr auto smallGcds = [] {
   return table;
 }();
 
-}  // namespace fraction_detail
+}  // namespace detail
 
 // Greatest common divisor of |a| and |b|; 1 when both are 0, so it never returns 0.
 //
@@ -94,25 +95,25 @@ inline constexpr auto smallGcds = [] {
 // inline: their calls cost as much as their work.
 template <SignedInteger T>
 [[gnu::always_inline]] inline T gcd(const T& a, const T& b) {
-  constexpr T least = leastOf<T>();
+  constexpr T least = std::numeric_limits<T>::min();
   if constexpr (sizeof(T) <= sizeof(unsigned long long)) {
     if (a != least && b != least) [[likely]] {
-      using U = UnsignedOf<T>;
+      using U = detail::UnsignedOf<T>;
       const auto p = static_cast<U>(a < 0 ? -a : a);
       const auto q = static_cast<U>(b < 0 ? -b : b);
       if (p == 0 || q == 0) return p + q > 1 ? static_cast<T>(p + q) : T{1};
       if (p == 1 || q == 1) return T{1};
-      if ((p | q) < fraction_detail::smallGcdBound)
-        return static_cast<T>(fraction_detail::smallGcds[p * fraction_detail::smallGcdBound + q]);
-      return static_cast<T>(fraction_detail::binaryGcd(p, q));
+      if ((p | q) < detail::smallGcdBound)
+        return static_cast<T>(detail::smallGcds[p * detail::smallGcdBound + q]);
+      return static_cast<T>(detail::binaryGcd(p, q));
     }
   }
-  return fraction_detail::remainderGcd(a, b);
+  return detail::remainderGcd(a, b);
 }
 
 template <SignedInteger T>
 class Fraction {
-  using W = Wrapping<T>;
+  using W = detail::Wrapping<T>;
 
 public:
   // The two fields are public for reading. Writing one directly skips normalisation; only a
@@ -175,10 +176,6 @@ public:
     return Fraction(W::multiply(x.numerator, y.denominator), W::multiply(x.denominator, y.numerator));
   }
 
-  // Whether x is an ordinary number: not 1/0, -1/0 or 0/0, which arithmetic and equality take
-  // part in without a sign (0/0 equals every fraction). The checks of solve and inverse ask it.
-  friend bool isFinite(const Fraction& x) { return x.denominator != 0; }
-
   // By cross-multiplication; for normalised values this is equality of value. (The compiler
   // derives != as its negation.)
   friend bool operator==(const Fraction& x, const Fraction& y) {
@@ -197,7 +194,7 @@ public:
 
 private:
   // Whether v is clear of T's most negative value, the one whose magnitude wraps.
-  static bool clear(T v) { return v != leastOf<T>(); }
+  static bool clear(T v) { return v != std::numeric_limits<T>::min(); }
 
   struct Coprime {};
   static constexpr Coprime coprime{};
@@ -207,8 +204,15 @@ private:
   Fraction(T n, T d, Coprime) : numerator(d < 0 ? -n : n), denominator(d < 0 ? -d : d) {}
 };
 
+// Exact, and commuting. Not finite over a zero denominator: 1/0, -1/0 and 0/0 take part in
+// arithmetic and equality without a sign (0/0 equals every fraction).
 template <SignedInteger T>
-struct CommutativeProduct<Fraction<T>> : std::true_type {};
+struct ElementTraits<Fraction<T>> {
+  static constexpr bool commutative = true;
+  static bool isFinite(const Fraction<T>& x) { return x.denominator != 0; }
+};
+
+namespace detail {
 
 template <class X>
 struct FractionIntegerType {};
@@ -222,6 +226,8 @@ using FractionInteger = typename FractionIntegerType<X>::type;
 
 template <class X>
 concept FractionType = requires { typename FractionInteger<X>; };
+
+}  // namespace detail
 
 // The demonstration's `long`: 32 bits on every platform, whatever the host's long is.
 using Long = std::int32_t;

@@ -2,6 +2,8 @@
 // The integer types the scalars are built on. The standard's std::signed_integral and
 // std::make_unsigned leave out __int128 in strict ISO mode (-std=c++20, no GNU extensions),
 // though it computes like any other integer type there; these say the same for every mode.
+// std::numeric_limits knows __int128 in every mode (libstdc++ and libc++ alike), so the scalars
+// take its bounds and digit counts from there.
 
 #include <concepts>
 #include <type_traits>
@@ -13,6 +15,8 @@ namespace ordavine {
 __extension__ using Int128 = __int128;
 __extension__ using UnsignedInt128 = unsigned __int128;
 #endif
+
+namespace detail {
 
 template <class T>
 struct UnsignedOfType {
@@ -33,6 +37,8 @@ struct UnsignedOfType<UnsignedInt128> {
 template <class T>
 using UnsignedOf = typename UnsignedOfType<T>::type;
 
+}  // namespace detail
+
 #ifdef __SIZEOF_INT128__
 template <class T>
 concept SignedInteger = std::signed_integral<T> || std::same_as<T, Int128>;
@@ -44,12 +50,5 @@ concept SignedInteger = std::signed_integral<T>;
 template <class T>
 concept UnsignedInteger = std::unsigned_integral<T>;
 #endif
-
-// The most negative value of T, the one whose magnitude T cannot hold (std::numeric_limits
-// knows no __int128 in strict ISO mode).
-template <SignedInteger T>
-constexpr T leastOf() {
-  return static_cast<T>(UnsignedOf<T>{1} << (8 * sizeof(T) - 1));
-}
 
 }  // namespace ordavine

@@ -19,6 +19,8 @@ TextBox& appendValue(TextBox& box, float x);           // as the double it conve
 TextBox& appendValue(TextBox& box, const complex& x);  // "(%.3g,%.3g)", real part first
 TextBox& appendValue(TextBox& box, const bcd& x);      // "%.3g" of its value as a double
 
+namespace detail {
+
 // Writes value in decimal, with a '-' when negative, so that it ends just before end; returns
 // where it starts. Works on the unsigned magnitude, so the most negative value prints too, for
 // every integer type (std::to_chars takes neither wchar_t nor, everywhere, __int128).
@@ -47,13 +49,24 @@ template <class T>
 concept DecimalInteger =
     !std::same_as<T, bool> && !CharacterType<T> && (SignedInteger<T> || UnsignedInteger<T>);
 
+// Whether << and the formatters write a scalar as its printed form: the library's own numbers.
+// The language's and the standard library's have their own << already.
+template <class T>
+inline constexpr bool writtenAsLayout = false;
+template <>
+inline constexpr bool writtenAsLayout<bcd> = true;
+template <SignedInteger T>
+inline constexpr bool writtenAsLayout<Fraction<T>> = true;
+
+}  // namespace detail
+
 // An integer in decimal, as a fraction's numerator prints.
-template <DecimalInteger T>
+template <detail::DecimalInteger T>
 TextBox& appendValue(TextBox& box, T x) {
   char text[std::numeric_limits<T>::digits10 + 3];  // a sign, every digit, the NUL
   char* end = text + sizeof text - 1;
   *end = '\0';
-  return box.appendText(writeDecimalBefore(end, x));
+  return box.appendText(detail::writeDecimalBefore(end, x));
 }
 
 // "n" when d is 1, or when n is 0 over a denominator that is not; "n/d" otherwise, so that the
@@ -66,10 +79,10 @@ TextBox& appendValue(TextBox& box, const Fraction<T>& x) {
   char* start = text + sizeof text - 1;
   *start = '\0';
   if (x.denominator != 1 && (x.numerator != 0 || x.denominator == 0)) {
-    start = writeDecimalBefore(start, x.denominator);
+    start = detail::writeDecimalBefore(start, x.denominator);
     *--start = '/';
   }
-  return box.appendText(writeDecimalBefore(start, x.numerator));
+  return box.appendText(detail::writeDecimalBefore(start, x.numerator));
 }
 
 }  // namespace ordavine

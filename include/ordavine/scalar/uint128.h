@@ -10,7 +10,7 @@
 #include <compare>
 #include <cstdint>
 
-namespace ordavine {
+namespace ordavine::detail {
 
 struct UInt128 {
   std::uint64_t high = 0;
@@ -87,4 +87,4 @@ constexpr UInt128 shiftRight(UInt128 x, int bits, bool& lost) {
   return {x.high >> bits, x.low >> bits | x.high << (64 - bits)};
 }
 
-}  // namespace ordavine
+}  // namespace ordavine::detail

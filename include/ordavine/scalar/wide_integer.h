@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace ordavine {
+namespace ordavine::detail {
 
 // The x87 extended format: a sign bit, a 15-bit biased exponent and a 64-bit significand with
 // an explicit leading bit.
@@ -59,12 +59,10 @@ struct ShiftedQuotient {
   bool inexact;
 };
 
-namespace detail {
 constexpr bool topBit(std::uint64_t x) { return (x >> 63) != 0; }
 constexpr bool topBit(UInt128 x) { return (x.high >> 63) != 0; }
 constexpr std::uint64_t doubled(std::uint64_t x) { return x << 1; }
 constexpr UInt128 doubled(UInt128 x) { return shiftLeft(x, 1); }
-}  // namespace detail
 
 // Long division, one quotient bit a step, in integers of the operands' width (std::uint64_t
 // or UInt128). Needs dividend < 2 × divisor and a quotient below 2^128.
@@ -74,8 +72,8 @@ constexpr ShiftedQuotient divideShifted(Word dividend, Word divisor, int shift) 
   UInt128 quotient{0, first ? 1u : 0u};
   Word remainder = first ? dividend - divisor : dividend;  // below the divisor from here on
   for (int step = 0; step < shift; ++step) {
-    const bool carry = detail::topBit(remainder);  // 2 × remainder needs one more bit
-    remainder = detail::doubled(remainder);
+    const bool carry = topBit(remainder);  // 2 × remainder needs one more bit
+    remainder = doubled(remainder);
     quotient = shiftLeft(quotient, 1);
     if (carry || !(remainder < divisor)) {
       remainder = remainder - divisor;  // wraps back into range when carry is set
@@ -85,4 +83,4 @@ constexpr ShiftedQuotient divideShifted(Word dividend, Word divisor, int shift) 
   return {quotient, remainder != Word{}};
 }
 
-}  // namespace ordavine
+}  // namespace ordavine::detail

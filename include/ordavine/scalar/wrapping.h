@@ -14,13 +14,13 @@
 
 namespace ordavine {
 
-namespace wrapping_detail {
+namespace detail {
 inline thread_local bool overflowed = false;
-}  // namespace wrapping_detail
+}  // namespace detail
 
-inline void clearOverflow() { wrapping_detail::overflowed = false; }
-inline bool overflowRaised() { return wrapping_detail::overflowed; }
-inline void raiseOverflow() { wrapping_detail::overflowed = true; }
+inline void clearOverflow() { detail::overflowed = false; }
+inline bool overflowRaised() { return detail::overflowed; }
+inline void raiseOverflow() { detail::overflowed = true; }
 
 // Watches one computation for overflow without lowering the caller's flag: it saves the flag
 // and clears it, wrapped() says whether anything since then wrapped, and on leaving (an
@@ -40,6 +40,8 @@ public:
 private:
   bool raisedBefore_;
 };
+
+namespace detail {
 
 template <SignedInteger T>
 struct Wrapping {
@@ -71,7 +73,9 @@ struct Wrapping {
   static T remainder(T a, T b) { return b == -1 ? T{0} : static_cast<T>(a % b); }
 
 private:
-  static void flagOverflow() { wrapping_detail::overflowed = true; }
+  static void flagOverflow() { overflowed = true; }
 };
+
+}  // namespace detail
 
 }  // namespace ordavine

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace ordavine {
+namespace ordavine::detail {
 
 struct Utf8Character {
   char32_t codePoint;
@@ -16,4 +16,4 @@ struct Utf8Character {
 // The character text begins with; text is not empty.
 Utf8Character decodeUtf8(std::string_view text);
 
-}  // namespace ordavine
+}  // namespace ordavine::detail

@@ -9,6 +9,8 @@
 
 namespace ordavine {
 
+namespace detail {
+
 template <class X>
 struct ScalarOfType {
   using type = X;
@@ -38,16 +40,18 @@ constexpr bool hasIdentity() {
   }
 }
 
+}  // namespace detail
+
 // A type with a multiplicative identity: a scalar built from 1, or a square matrix of such
 // elements (a square matrix of square matrices, and so on down).
 template <class X>
-concept HasIdentity = hasIdentity<X>();
+concept HasIdentity = detail::hasIdentity<X>();
 
 // Every element zero, at every level: the bottom scalar's zero placed everywhere.
 template <class X>
-  requires HasZero<ScalarOf<X>>
+  requires HasZero<detail::ScalarOf<X>>
 X zero() {
-  return X(ScalarOf<X>(0));
+  return X(detail::ScalarOf<X>(0));
 }
 
 // The identity: the element type's identity on the diagonal, its zero elsewhere, at every level.

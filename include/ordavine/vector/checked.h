@@ -7,7 +7,7 @@
 #include <ordavine/vector/finite.h>
 #include <ordavine/vector/result.h>
 
-namespace ordavine {
+namespace ordavine::detail {
 
 // compute() returns a Result, empty when it found no value of its own (a singular matrix). The
 // overflow flag is watched as the floating-point flags are: the call never lowers it, and
@@ -15,12 +15,12 @@ namespace ordavine {
 // whatever else it found, since its finding is not to be trusted.
 template <class Compute, class... Operands>
 auto checkedCall(Compute compute, const Operands&... operands) -> decltype(compute()) {
-  if (!(isFinite(operands) && ...)) return Failure::notFinite;
+  if (!(ordavine::isFinite(operands) && ...)) return Failure::notFinite;
   const OverflowScope overflow;
   auto result = compute();
   if (overflow.wrapped()) return Failure::overflow;
-  if (result && !isFinite(*result)) return Failure::notFinite;
+  if (result && !ordavine::isFinite(*result)) return Failure::notFinite;
   return result;
 }
 
-}  // namespace ordavine
+}  // namespace ordavine::detail

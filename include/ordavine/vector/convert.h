@@ -12,6 +12,8 @@
 
 namespace ordavine {
 
+namespace detail {
+
 // How one scalar becomes a U: by U's own constructor; a fraction into a fraction over an integer
 // type at least as wide (so no value wraps), or into a floating-point type as numerator over
 // denominator. A floating-point value does not become a fraction: the fraction's constructor
@@ -35,11 +37,15 @@ U convertScalar(const Fraction<T>& x) {
   return static_cast<U>(x.numerator) / static_cast<U>(x.denominator);
 }
 
+}  // namespace detail
+
 // A scalar type S whose values convert to U.
 template <class S, class U>
 concept ConvertibleScalar = requires(const S& x) {
-  { convertScalar<U>(x) } -> std::same_as<U>;
+  { detail::convertScalar<U>(x) } -> std::same_as<U>;
 };
+
+namespace detail {
 
 template <class X, class U>
 struct WithScalarType {
@@ -61,17 +67,19 @@ struct WithScalarType<Matrix<T, R, C>, U> {
 template <class X, class U>
 using WithScalar = typename WithScalarType<X, U>::type;
 
+}  // namespace detail
+
 // Element by element, index 0 first, depth first; v is only read.
 template <class U, class X>
-  requires ConvertibleScalar<ScalarOf<X>, U>
-WithScalar<X, U> convert(const X& v) {
+  requires ConvertibleScalar<detail::ScalarOf<X>, U>
+detail::WithScalar<X, U> convert(const X& v) {
   if constexpr (VectorKind<X>) {
-    WithScalar<X, U> result;
+    detail::WithScalar<X, U> result;
     auto* converted = result.write();
     for (int i = 0; i < X::size; ++i) converted[i] = convert<U>(v[i]);
     return result;
   } else {
-    return convertScalar<U>(v);
+    return detail::convertScalar<U>(v);
   }
 }
 

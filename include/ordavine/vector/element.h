@@ -3,7 +3,7 @@
 // Fraction) and every Vector kind built from them. A type that lacks an operation is
 // rejected at the call with this concept named, instead of deep inside a kernel.
 
-#include <ordavine/scalar/integer.h>
+#include <ordavine/element_traits.h>
 
 #include <concepts>
 #include <type_traits>
@@ -25,21 +25,13 @@ concept Element = std::default_initializable<T> && std::copyable<T> && requires(
 template <class T>
 concept HasZero = std::constructible_from<T, int>;
 
-// Whether T's division is a field's: t / u is the v with v * u == t for every u that is not
-// zero, as far as the type's rounding allows. The built-in integer types (and bool) say no:
-// their / compiles but truncates, and an elimination over it gives wrong values without a
-// sign. Every other type says yes until it says otherwise, as a ring whose / truncates or
-// has no meaning would:
-//   template <> struct ordavine::FieldDivision<MyInteger> : std::false_type {};
-// A square matrix needs no statement of its own: its division is an elimination over its
-// elements, which is offered only where they are field elements.
-template <class T>
-struct FieldDivision : std::bool_constant<!(std::integral<T> || SignedInteger<T> || UnsignedInteger<T>)> {};
-
 // An element that also has a zero and a one, T(0) and T(1), and a field's division giving the
-// reciprocal T(1) / t: what an elimination needs of its matrix's elements.
+// reciprocal T(1) / t (ElementTraits<T>::fieldDivision, which the integer types deny: their /
+// truncates, and an elimination over it gives wrong values without a sign): what an
+// elimination needs of its matrix's elements. A square matrix states nothing: its division is
+// an elimination over its elements, which is offered only where they are field elements.
 template <class T>
 concept FieldElement =
-    FieldDivision<T>::value && Element<T> && HasZero<T> && requires(const T& a) { T(1) / a; };
+    detail::dividesAsField<T>() && Element<T> && HasZero<T> && requires(const T& a) { T(1) / a; };
 
 }  // namespace ordavine

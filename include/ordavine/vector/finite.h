@@ -1,40 +1,19 @@
 #pragma once
-// isFinite(x): whether a value is an ordinary number, for the checks of solve, inverse, rank and
-// determinant. A NaN or an infinity is not, nor a Fraction over zero (1/0, -1/0, 0/0, which
-// equality cannot tell from other values: 0/0 equals every fraction); a Vector kind is finite
-// when all its elements are. Fraction and bcd state theirs beside their own operators.
-//
-// The checks call isFinite unqualified, so an overload for a program's own type, declared
-// beside that type, is found by argument-dependent lookup. A type that declares none counts as
-// finite.
+// isFinite of a Vector kind: whether every element is an ordinary number (isFinite, which reads
+// ElementTraits, for a scalar), for the checks of solve, inverse, rank and determinant. A NaN or
+// an infinity is not, nor a Fraction over zero (1/0, -1/0, 0/0, which equality cannot tell from
+// other values: 0/0 equals every fraction).
 
+#include <ordavine/element_traits.h>
 #include <ordavine/vector/vector.h>
-
-#include <cmath>
-#include <complex>
-#include <concepts>
 
 namespace ordavine {
 
-template <class T>
-bool isFinite(const T& /*unused*/) {
-  return true;
-}
-
-template <std::floating_point R>
-bool isFinite(const R& x) {
-  return std::isfinite(x);
-}
-
-template <std::floating_point R>
-bool isFinite(const std::complex<R>& z) {
-  return std::isfinite(z.real()) && std::isfinite(z.imag());
-}
-
+// Qualified, so that the elements are asked through their traits alone.
 template <VectorKind V>
 bool isFinite(const V& v) {
   for (const auto& x : v)
-    if (!isFinite(x)) return false;
+    if (!ordavine::isFinite(x)) return false;
   return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace ordavine {
+namespace ordavine::detail {
 // The element-wise kernels: every loop of the Vector arithmetic is here. Each visits
 // i = 0 .. n-1 in order over raw element arrays, so one instantiation per element type serves
 // every length. In every product the element from the left operand is the left factor.
@@ -44,4 +44,4 @@ bool equalElements(const A* a, const A* b, int n) {
   return true;
 }
 
-}  // namespace ordavine
+}  // namespace ordavine::detail

@@ -4,13 +4,15 @@
 // the row operations of the Vector arithmetic. When T is itself a matrix, the reciprocal of a
 // pivot is another elimination, one level down.
 
+#include <ordavine/element_traits.h>
 #include <ordavine/vector/arithmetic.h>
-#include <ordavine/vector/pivot.h>
 
 #include <concepts>
 #include <utility>
 
 namespace ordavine {
+
+namespace detail {
 
 // When an elimination takes a candidate for zero. ExactZero: only when invertPivot refuses it,
 // the rule of b / a and of every exact type. ZeroAtOrBelow, for a type that rounds: also when
@@ -38,6 +40,8 @@ int eliminate(Ket<X, N>& x, Ket<Bra<T, N>, N> a, const Rule& rule = {}) {
   return gaussJordan(x.write(), a.write(), t, N, rule);
 }
 
+}  // namespace detail
+
 // Whether a pivot candidate is usable, and if so its reciprocal, from one computation: the
 // point where an element type says which of its values it can invert. The elimination calls it
 // unqualified, so an overload for a program's own type, declared beside that type, is found by
@@ -58,26 +62,31 @@ bool invertPivot(const T& candidate, T& reciprocal) {
 template <class T, int N>
 bool invertPivot(const Ket<Bra<T, N>, N>& candidate, Ket<Bra<T, N>, N>& reciprocal) {
   Ket<Bra<T, N>, N> x(T(1));
-  if (eliminate(x, candidate) < N) return false;
+  if (detail::eliminate(x, candidate) < N) return false;
   reciprocal = x;
   return true;
 }
 
+namespace detail {
+
 // The row of column k's pivot among rows first to n - 1, with its reciprocal left in t; n when
-// no candidate is usable. The rule is the element type's (PivotTraits): the first usable
-// candidate for an exact type, else the one of largest magnitude, the first of equal ones,
-// which under ZeroAtOrBelow must also lie above the bound.
+// no candidate is usable. The rule is the element type's (ElementTraits<T>::exact). An exact
+// type takes the first usable candidate, the diagonal first and then the nearest below: in
+// exact arithmetic every candidate that is not zero is as good as another. A type whose
+// arithmetic rounds takes the candidate of largest magnitude (partial pivoting), the first of
+// equal ones, which under ZeroAtOrBelow must also lie above the bound: a candidate that is zero
+// but for rounding is not zero to ==, and dividing by it would swamp the solution.
 template <class T, int C, class Rule = ExactZero>
 int choosePivot(Bra<T, C>* rows, int k, int first, int n, T& t, const Rule& rule = {}) {
   int r = first;
-  if constexpr (PivotTraits<T>::exact) {
+  if constexpr (isExact<T>()) {
     while (r < n && !invertPivot(rows[r][k], t)) ++r;
     return r;
   } else {
-    static_assert(LargestPivot<T>, "an element type that is not exact states its magnitude in PivotTraits");
-    auto largest = PivotTraits<T>::magnitude(rows[first][k]);
+    static_assert(LargestPivot<T>, "an element type that is not exact states its magnitude in ElementTraits");
+    auto largest = detail::magnitude(rows[first][k]);
     for (int candidate = first + 1; candidate < n; ++candidate) {
-      auto magnitude = PivotTraits<T>::magnitude(rows[candidate][k]);
+      auto magnitude = detail::magnitude(rows[candidate][k]);
       if (largest < magnitude) {
         largest = magnitude;
         r = candidate;
@@ -143,6 +152,8 @@ int gaussJordan(X* x, Bra<T, N>* rows, T& t, int n, const Rule& rule) {
   return pivots;
 }
 
+}  // namespace detail
+
 // b / a: the X with a * X = b, for a square matrix a and a column b of N entries (a matrix
 // of N rows gives one solution per column). Works on shared copies, so neither operand
 // changes; rows are un-shared only as the elimination touches them.
@@ -150,7 +161,7 @@ template <class X, class T, int N>
   requires FieldElement<T>
 Ket<X, N> operator/(const Ket<X, N>& b, const Ket<Bra<T, N>, N>& a) {
   Ket<X, N> x = b;
-  eliminate(x, a);
+  detail::eliminate(x, a);
   return x;
 }
 

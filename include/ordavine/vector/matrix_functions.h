@@ -2,7 +2,7 @@
 // Everyday functions of a matrix: its transpose, its trace and its determinant. Each reads its
 // operand through read() and never changes it.
 
-#include <ordavine/scalar/commutative.h>
+#include <ordavine/element_traits.h>
 #include <ordavine/vector/arithmetic.h>
 #include <ordavine/vector/checked.h>
 #include <ordavine/vector/linear_system.h>
@@ -37,7 +37,7 @@ T trace(const Ket<Bra<T, N>, N>& a) {
   return sum;
 }
 
-namespace determinant_detail {
+namespace detail {
 
 // By expansion in minors: the minor of rows 0 to k over a set S of k + 1 columns expands along
 // row k into the minors of rows 0 to k - 1 over S without one column, so every minor is formed
@@ -91,23 +91,23 @@ T pivotProduct(Ket<Bra<T, N>, N> a) {
   return product;
 }
 
-}  // namespace determinant_detail
+}  // namespace detail
 
 // The determinant; no value when an entry of a is not finite (isFinite), when the element
 // arithmetic wrapped during the call (the overflow flag is left as solve leaves it), or when
 // the determinant is not finite (a double beyond its range). An exact type gets the
-// division-free expansion, of order at most 20; a type that rounds (PivotTraits) the pivoted
+// division-free expansion, of order at most 20; a type that rounds (ElementTraits) the pivoted
 // elimination, of any order. The elements must commute: a matrix of matrices has no
 // determinant of this kind.
 template <class T, int N>
   requires Element<T> && HasZero<T> && Commutative<T>
 Result<T> determinant(const Ket<Bra<T, N>, N>& a) {
-  return checkedCall(
+  return detail::checkedCall(
       [&]() -> Result<T> {
-        if constexpr (PivotTraits<T>::exact) {
-          return determinant_detail::expansion(a);
+        if constexpr (detail::isExact<T>()) {
+          return detail::expansion(a);
         } else {
-          return determinant_detail::pivotProduct(a);
+          return detail::pivotProduct(a);
         }
       },
       a);

@@ -19,10 +19,12 @@
 
 namespace ordavine {
 
+namespace detail {
 // True exactly when the most recent appendRow or appendColumn to finish was an appendRow.
 // appendColumn reads it after printing its elements to learn whether they were rows. One per
 // thread, so that threads printing at once do not read each other's.
 inline thread_local bool lastWasRow = false;
+}  // namespace detail
 
 // A value that appendValue can lay out: the scalars (the numbers, integers included), every
 // Vector kind of printable elements, and an element type of one's own that brings an
@@ -33,21 +35,23 @@ concept Printable = requires(TextBox& box, const V& value) {
   { appendValue(box, value) } -> std::same_as<TextBox&>;
 };
 
+namespace detail {
 // The options apply to the brackets of the value and of every Vector kind nested in it.
 template <class T>
 TextBox& appendRow(TextBox& box, const T* elements, std::size_t count, PrintOptions options = {});
 template <class T>
 TextBox& appendColumn(TextBox& box, const T* elements, std::size_t count, PrintOptions options = {});
+}  // namespace detail
 
 template <Printable T, int N>
 TextBox& appendValue(TextBox& box, const Bra<T, N>& v, PrintOptions options = {}) {
-  return appendRow(box, v.read(), N, options);
+  return detail::appendRow(box, v.read(), N, options);
 }
 
 // Also every Matrix, which is a column of rows.
 template <Printable T, int N>
 TextBox& appendValue(TextBox& box, const Ket<T, N>& v, PrintOptions options = {}) {
-  return appendColumn(box, v.read(), N, options);
+  return detail::appendColumn(box, v.read(), N, options);
 }
 
 // Rows and columns of elements that do not print. Declared, so that a call names the reason
@@ -72,36 +76,35 @@ TextBox& appendWithOptions(TextBox& box, const T& x, PrintOptions options) {
     return appendValue(box, x);
 }
 
-}  // namespace detail
-
 // The count is at least 1: element 0 is printed before it is looked at. The boxes made here come
 // from box's tree and are held until box holds them, so an element's appendValue that throws
 // leaves box as it was.
 template <class T>
 TextBox& appendRow(TextBox& box, const T* elements, std::size_t count, PrintOptions options) {
-  detail::ChildBox row = detail::makeChild(box, 0);
-  detail::appendWithOptions(*row, elements[0], options);
-  for (std::size_t i = 1; i < count; ++i)
-    detail::appendWithOptions(row->appendText(" "), elements[i], options);
+  ChildBox row = makeChild(box, 0);
+  appendWithOptions(*row, elements[0], options);
+  for (std::size_t i = 1; i < count; ++i) appendWithOptions(row->appendText(" "), elements[i], options);
   addBrackets(*row, options.brackets);
-  detail::attach(box, std::move(row));
+  attach(box, std::move(row));
   lastWasRow = true;
   return box;
 }
 
 template <class T>
 TextBox& appendColumn(TextBox& box, const T* elements, std::size_t count, PrintOptions options) {
-  detail::ChildBox column = detail::makeChild(box, 0);
-  detail::ChildBox stack = detail::makeChild(box, TextBox::Vertical);
+  ChildBox column = makeChild(box, 0);
+  ChildBox stack = makeChild(box, TextBox::Vertical);
   // Cleared first, so a row printed earlier on the same line does not make this a grid.
   lastWasRow = false;
-  for (std::size_t i = 0; i < count; ++i) detail::appendWithOptions(*stack, elements[i], options);
-  detail::attach(*column, std::move(stack));
+  for (std::size_t i = 0; i < count; ++i) appendWithOptions(*stack, elements[i], options);
+  attach(*column, std::move(stack));
   if (lastWasRow) rowsToColumns(*column);
   addBrackets(*column, options.brackets);
-  detail::attach(box, std::move(column));
+  attach(box, std::move(column));
   lastWasRow = false;
   return box;
 }
+
+}  // namespace detail
 
 }  // namespace ordavine

@@ -10,14 +10,16 @@ namespace ordavine {
 template <VectorKind V>
 void randomize(V& x);
 
+namespace detail {
 template <class T>
 void randomizeElements(T* elements, int n) {
   for (int i = 0; i < n; ++i) randomize(elements[i]);
 }
+}  // namespace detail
 
 template <VectorKind V>
 void randomize(V& x) {
-  randomizeElements(x.write(), V::size);
+  detail::randomizeElements(x.write(), V::size);
 }
 
 }  // namespace ordavine

@@ -13,7 +13,7 @@
 #include <atomic>
 #include <cstdint>
 
-namespace ordavine {
+namespace ordavine::detail {
 
 class ShareCount {
 public:
@@ -51,4 +51,4 @@ private:
   std::atomic<std::uint32_t> count_{1};
 };
 
-}  // namespace ordavine
+}  // namespace ordavine::detail

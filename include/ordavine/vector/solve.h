@@ -11,7 +11,7 @@
 //   - singular (solve and inverse): when a column of a has no usable pivot.
 //
 // Which pivot is usable. An exact type's candidate is usable when invertPivot can invert it. A
-// type that rounds (PivotTraits, with its epsilon) also takes a candidate for zero when its
+// type that rounds (ElementTraits, with its epsilon) also takes a candidate for zero when its
 // magnitude is at or below a tolerance times the largest magnitude among a's entries: rounding
 // leaves pivots that small where the exact ones are zero, and dividing by one swamps the
 // value. The tolerance is min(R, C) times the type's epsilon unless the call gives its own.
@@ -36,24 +36,24 @@ struct Tolerance {
   long double relative;
 };
 
-namespace solve_detail {
+namespace detail {
 
 // How a call over T takes a pivot for zero: as b / a does for an exact type; for one that
 // rounds, at or below the bound of the tolerance (by default min(R, C) times T's epsilon) over
 // a's entries, which are finite by the time it is asked.
 template <class T, int R, int C>
 auto zeroRule(const Ket<Bra<T, C>, R>& a, std::optional<Tolerance> tolerance) {
-  if constexpr (PivotTraits<T>::exact) {
+  if constexpr (isExact<T>()) {
     return ExactZero{};
   } else {
     static_assert(RoundingPivot<T>,
-                  "an element type that rounds states its epsilon in PivotTraits, in its magnitude's type");
+                  "an element type that rounds states its epsilon in ElementTraits, in its magnitude's type");
     using M = MagnitudeOf<T>;
     const M relative = tolerance ? static_cast<M>(tolerance->relative)
-                                 : static_cast<M>(std::min(R, C)) * static_cast<M>(PivotTraits<T>::epsilon);
+                                 : static_cast<M>(std::min(R, C)) * static_cast<M>(ElementTraits<T>::epsilon);
     M largest(0);
     for (const Bra<T, C>& row : a)
-      for (const T& x : row) largest = std::max(largest, PivotTraits<T>::magnitude(x));
+      for (const T& x : row) largest = std::max(largest, detail::magnitude(x));
     return ZeroAtOrBelow<M>{relative * largest};
   }
 }
@@ -101,34 +101,34 @@ Result<int> rankChecked(const Ket<Bra<T, C>, R>& a, std::optional<Tolerance> tol
       a);
 }
 
-}  // namespace solve_detail
+}  // namespace detail
 
 // The X with a * X = b, for a square matrix a and a column b of N entries (a matrix of N rows
 // gives one solution per column).
 template <class X, class T, int N>
   requires FieldElement<T>
 Result<Ket<X, N>> solve(const Ket<Bra<T, N>, N>& a, const Ket<X, N>& b) {
-  return solve_detail::solveChecked(a, b, std::nullopt);
+  return detail::solveChecked(a, b, std::nullopt);
 }
 
 // The same for a type that rounds, with a tolerance of the caller's.
 template <class X, class T, int N>
-  requires FieldElement<T> && (!PivotTraits<T>::exact)
+  requires FieldElement<T> && (!detail::isExact<T>())
 Result<Ket<X, N>> solve(const Ket<Bra<T, N>, N>& a, const Ket<X, N>& b, Tolerance tolerance) {
-  return solve_detail::solveChecked(a, b, tolerance);
+  return detail::solveChecked(a, b, tolerance);
 }
 
 // The inverse of a, the identity divided by a.
 template <class T, int N>
   requires FieldElement<T>
 Result<Matrix<T, N, N>> inverse(const Ket<Bra<T, N>, N>& a) {
-  return solve_detail::inverseChecked(a, std::nullopt);
+  return detail::inverseChecked(a, std::nullopt);
 }
 
 template <class T, int N>
-  requires FieldElement<T> && (!PivotTraits<T>::exact)
+  requires FieldElement<T> && (!detail::isExact<T>())
 Result<Matrix<T, N, N>> inverse(const Ket<Bra<T, N>, N>& a, Tolerance tolerance) {
-  return solve_detail::inverseChecked(a, tolerance);
+  return detail::inverseChecked(a, tolerance);
 }
 
 // The rank of an R x C matrix: exact for an exact type, by the tolerance for one that rounds.
@@ -137,13 +137,13 @@ Result<Matrix<T, N, N>> inverse(const Ket<Bra<T, N>, N>& a, Tolerance tolerance)
 template <class T, int R, int C>
   requires FieldElement<T> && (!VectorKind<T>)
 Result<int> rank(const Ket<Bra<T, C>, R>& a) {
-  return solve_detail::rankChecked(a, std::nullopt);
+  return detail::rankChecked(a, std::nullopt);
 }
 
 template <class T, int R, int C>
-  requires FieldElement<T> && (!VectorKind<T>) && (!PivotTraits<T>::exact)
+  requires FieldElement<T> && (!VectorKind<T>) && (!detail::isExact<T>())
 Result<int> rank(const Ket<Bra<T, C>, R>& a, Tolerance tolerance) {
-  return solve_detail::rankChecked(a, tolerance);
+  return detail::rankChecked(a, tolerance);
 }
 
 }  // namespace ordavine

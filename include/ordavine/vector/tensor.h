@@ -10,6 +10,8 @@
 
 namespace ordavine {
 
+namespace detail {
+
 template <class T, int N, int D>
 struct TensorLevel {
   static_assert(D >= 1, "Tensor<T,N,D> has D >= 1 levels");
@@ -24,7 +26,9 @@ struct TensorLevel<T, N, 1> {
   using type = Bra<T, N>;
 };
 
+}  // namespace detail
+
 template <class T, int N, int D>
-using Tensor = typename TensorLevel<T, N, D>::type;
+using Tensor = typename detail::TensorLevel<T, N, D>::type;
 
 }  // namespace ordavine

@@ -2,8 +2,6 @@
 // The printed form of any printable value as a string: the 2-D layout the demonstration
 // prints, lines ended by "\n".
 
-#include <ordavine/scalar/bcd.h>
-#include <ordavine/scalar/fraction.h>
 #include <ordavine/textlayout/render_string.h>
 #include <ordavine/textlayout/text_box.h>
 #include <ordavine/vector/print.h>
@@ -26,9 +24,9 @@ std::string toText(const V& value, PrintOptions options = {}) {
 namespace detail {
 
 // The library's own printable types, which << and the formatters take: every Vector kind of
-// printable elements, Fraction and bcd.
+// printable elements, and the scalars that say so beside their printed forms (Fraction, bcd).
 template <class V>
-concept PrintedValue = (VectorKind<V> || FractionType<V> || std::same_as<V, bcd>)&&Printable<V>;
+concept PrintedValue = (VectorKind<V> || writtenAsLayout<V>)&&Printable<V>;
 
 // The text of toText with no line feed after the last line: a value written as one item of a
 // line, as a number is, so that the writer says where the line ends.

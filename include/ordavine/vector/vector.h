@@ -144,8 +144,8 @@ protected:
 
 private:
   struct Block {
-    ShareCount refs;  // one share when made
-    T elem[N]{};      // constructed in index order, destroyed last to first
+    detail::ShareCount refs;  // one share when made
+    T elem[N]{};              // constructed in index order, destroyed last to first
   };
 
   // A new block of one share, its elements copied from block's in index order.
@@ -171,6 +171,8 @@ private:
 
   Block* block_;
 };
+
+namespace detail {
 
 // Whether a value of type S can be placed into an element of type E: S is E, or E is a Vector
 // kind whose elements (or theirs, and so on down) are of type S.
@@ -224,6 +226,10 @@ struct Repeat {
   using type = T;
 };
 
+// The base of Bra and Ket is declared in a namespace of its own, so that detail does not join
+// the namespaces that argument-dependent lookup searches for every row and column.
+namespace bases {
+
 // Vector<T,N> with a constructor from its N elements, one parameter for each, so that a brace
 // list of any other length does not compile and an element may be a brace list itself:
 // Bra<Q,3>{1, 2, 3}, Matrix<Q,2,2>{{1, 2}, {3, 4}}. (A single value is construction from a
@@ -244,34 +250,40 @@ public:
   ListedVector(const A&... elements) = delete;  // not a brace list of exactly N elements
 };
 
+}  // namespace bases
+
+using bases::ListedVector;
+
+}  // namespace detail
+
 // A row vector.
 template <class T, int N>
-class Bra : public ListedVector<T, N> {
+class Bra : public detail::ListedVector<T, N> {
 public:
-  using ListedVector<T, N>::ListedVector;  // from a brace list of exactly N elements
+  using detail::ListedVector<T, N>::ListedVector;  // from a brace list of exactly N elements
   Bra() = default;
   // v in every element.
-  explicit Bra(const T& v) { placeEverywhere(*this, v); }
+  explicit Bra(const T& v) { detail::placeEverywhere(*this, v); }
   // v from further down the nesting: v times a generalised Kronecker delta, which puts S's
   // zero wherever the indices differ.
   template <class S>
-    requires HoldsBelow<T, S> && HasZero<S>
+    requires detail::HoldsBelow<T, S> && HasZero<S>
   explicit Bra(const S& v) {
-    placeEverywhere(*this, v);
+    detail::placeEverywhere(*this, v);
   }
 };
 
 // A column vector.
 template <class T, int N>
-class Ket : public ListedVector<T, N> {
+class Ket : public detail::ListedVector<T, N> {
 public:
-  using ListedVector<T, N>::ListedVector;  // from a brace list of exactly N elements
+  using detail::ListedVector<T, N>::ListedVector;  // from a brace list of exactly N elements
   Ket() = default;
-  explicit Ket(const T& v) { placeEverywhere(*this, v); }
+  explicit Ket(const T& v) { detail::placeEverywhere(*this, v); }
   template <class S>
-    requires HoldsBelow<T, S> && HasZero<S>
+    requires detail::HoldsBelow<T, S> && HasZero<S>
   explicit Ket(const S& v) {
-    placeEverywhere(*this, v);
+    detail::placeEverywhere(*this, v);
   }
 };
 
@@ -315,17 +327,21 @@ public:
   // the value by the Kronecker rule of tensors.)
   template <class S>
     requires(!std::same_as<S, T>) &&
-            (!VectorKind<S> || HoldsBelow<T, S>) && HasZero<T> && std::constructible_from<T, const S&>
+            (!VectorKind<S> || detail::HoldsBelow<T, S>) && HasZero<T> && std::constructible_from<T, const S&>
   explicit Matrix(const S& v) : Base(T(v)) {}
   Matrix(const Base& m) : Base(m) {}
   // A computed column of rows becomes a Matrix by taking its block over.
   Matrix(Base&& m) noexcept : Base(std::move(m)) {}
 };
 
+namespace detail {
+
 template <class V>
 concept RowKind = VectorKind<V> && std::derived_from<V, Bra<typename V::ElementType, V::size>>;
 
 template <class V>
 concept ColumnKind = VectorKind<V> && std::derived_from<V, Ket<typename V::ElementType, V::size>>;
+
+}  // namespace detail
 
 }  // namespace ordavine

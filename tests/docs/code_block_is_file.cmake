@@ -1,0 +1,22 @@
+# Fails unless the first ```cpp block under HEADING in DOCUMENT is the text of FILE, so that the
+# example a document shows is the one that is compiled and run.
+#   cmake -DDOCUMENT=... -DHEADING=... -DFILE=... -P code_block_is_file.cmake
+file(READ "${DOCUMENT}" document)
+file(READ "${FILE}" expected)
+string(FIND "${document}" "\n${HEADING}\n" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "${DOCUMENT} has no heading \"${HEADING}\"")
+endif()
+string(SUBSTRING "${document}" ${at} -1 section)
+string(FIND "${section}" "\n```cpp\n" start)
+if(start EQUAL -1)
+  message(FATAL_ERROR "${DOCUMENT} has no cpp block under \"${HEADING}\"")
+endif()
+math(EXPR start "${start} + 8")
+string(SUBSTRING "${section}" ${start} -1 section)
+string(FIND "${section}" "\n```\n" end)
+math(EXPR end "${end} + 1")
+string(SUBSTRING "${section}" 0 ${end} block)
+if(NOT block STREQUAL expected)
+  message(FATAL_ERROR "the cpp block under \"${HEADING}\" in ${DOCUMENT} is not ${FILE}:\n${block}")
+endif()
