@@ -1,8 +1,10 @@
 #include <ordavine/textlayout/layout_arena.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <new>
+#include <vector>
 
 // The sanitizers and memcheck see heap blocks, not the parts of a chunk: there every part is a
 // block of its own. CMake defines ORDA_LAYOUT_ON_HEAP for the memcheck build.
@@ -44,7 +46,33 @@ LayoutArena* LayoutArena::create() {
   return arena;
 }
 
+bool LayoutArena::keeps(const LayoutArena& other) const noexcept {
+  for (const Kept* kept = kept_; kept != nullptr; kept = kept->next)
+    if (kept->arena == &other) return true;
+  return false;
+}
+
+bool LayoutArena::reaches(const LayoutArena& other) const {
+  // The arenas kept form no cycle, so a walk over them ends; a list, not calls, for any depth.
+  std::vector<const LayoutArena*> pending{this};
+  while (!pending.empty()) {
+    const LayoutArena* arena = pending.back();
+    pending.pop_back();
+    if (arena == &other) return true;
+    for (const Kept* kept = arena->kept_; kept != nullptr; kept = kept->next) pending.push_back(kept->arena);
+  }
+  return false;
+}
+
 void LayoutArena::keep(LayoutArena& other) {
+  // Each arena is kept once; one that this arena stands behind may not keep it in turn, since
+  // two arenas keeping each other would never go.
+  if (&other == this) return;
+  if (keeps(other)) {
+    if (other.holdsBoxesOfTheirOwn_) holdsBoxesOfTheirOwn_ = true;
+    return;
+  }
+  assert(!other.reaches(*this) && "a box moved back into a tree whose memory it keeps");
   auto* kept = ::new (allocate(sizeof(Kept), alignof(Kept))) Kept{&other, kept_};
   other.shares_.fetch_add(1, std::memory_order_relaxed);
   kept_ = kept;

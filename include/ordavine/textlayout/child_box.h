@@ -17,12 +17,15 @@ struct DisposeBox {
 // A box held between being made or taken off and being attached.
 using ChildBox = std::unique_ptr<TextBox, DisposeBox>;
 
-// A new box without text, made in the arena of parent's tree, not yet attached. It must be
-// attached within that tree, or dropped, before the tree goes.
+// A new box without text, made in the arena of parent's tree, not yet attached. It is attached
+// within that tree, or into another tree, whose arena then keeps this one's (see attach), or
+// dropped; it must not outlive its tree unattached.
 ChildBox makeChild(TextBox& parent, unsigned flags);
 
 // Appends child to parent, or prepends it, and returns parent. Nothing is copied: for a box made
-// in another tree's arena, parent's arena keeps that arena alive (layout_arena.h).
+// in another tree's arena, parent's arena keeps that arena alive (layout_arena.h). So a box may
+// move from tree A into tree B, but then no box of B's may move into A: the two arenas would
+// keep each other and never go (builds without NDEBUG assert it).
 TextBox& attach(TextBox& parent, ChildBox child);
 TextBox& attachFirst(TextBox& parent, ChildBox child);
 

@@ -27,7 +27,9 @@ public:
   // Gives up a share; the last frees every part handed out (whose objects must have been
   // destroyed or be trivial) and gives up the shares this arena took.
   static void release(LayoutArena* arena) noexcept;
-  // Takes a share of other, given up when this arena goes.
+  // Takes a share of other, given up when this arena goes; once for each other arena. other
+  // must not keep this arena, directly or through others: two arenas that kept each other would
+  // never go (builds without NDEBUG assert it).
   void keep(LayoutArena& other);
   LayoutArena(const LayoutArena&) = delete;
   LayoutArena& operator=(const LayoutArena&) = delete;
@@ -69,6 +71,8 @@ private:
   ~LayoutArena() = default;
   void* allocateSlow(std::size_t size, std::size_t alignment);
   static void destroy(LayoutArena* arena) noexcept;
+  bool keeps(const LayoutArena& other) const noexcept;
+  bool reaches(const LayoutArena& other) const;
 
   char* cursor_ = nullptr;  // the free rest of the current chunk; null without pooling
   char* end_ = nullptr;

@@ -129,9 +129,9 @@ public:
     other.block_ = held;
   }
 
-  // How many handles share this handle's block, and whether two handles share one; for tests
-  // and diagnostics, which may look but not change.
-  std::uint32_t shareCount() const { return block_->refs.value(); }
+  // How many handles share this handle's block (0 for a moved-from handle, which holds none),
+  // and whether two handles share one; for tests and diagnostics, which may look but not change.
+  std::uint32_t shareCount() const { return block_ != nullptr ? block_->refs.value() : 0; }
   bool sharesBlockWith(const Vector& other) const { return block_ == other.block_; }
 
 protected:

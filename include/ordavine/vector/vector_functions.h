@@ -9,6 +9,7 @@
 #include <ordavine/vector/element.h>
 #include <ordavine/vector/vector.h>
 
+#include <cassert>
 #include <cmath>
 #include <complex>
 #include <concepts>
@@ -100,9 +101,11 @@ S squareRoot(const S& s) {
 template <class S>
 concept HasSquareRoot = std::floating_point<S> || detail::SquareRootBesideIt<S>;
 
-// Column j of a matrix, as a Ket of its R elements; j is not checked, as with [].
+// Column j of a matrix, as a Ket of its R elements; j is checked as [] checks an index, in
+// builds without NDEBUG.
 template <class T, int R, int C>
 Ket<T, R> column(const Ket<Bra<T, C>, R>& m, int j) {
+  assert(0 <= j && j < C && "column index out of range");
   Ket<T, R> c;
   T* elements = c.write();
   for (int i = 0; i < R; ++i) elements[i] = m.read()[i].read()[j];
