@@ -81,18 +81,14 @@ TYPED_TEST(FractionGcd, IsTheGreatestCommonDivisorAndNeverZero) {
   const Case cases[] = {{12, -18, 6}, {0, -7, 7}, {0, 0, 1},      {7, 7, 7},       {-9, 6, 3},
                         {1, 100, 1},  {-1, 0, 1}, {-64, -96, 32}, {127, 127, 127}, {-127, 0, 127}};
   const Case wide[] = {{1000, -750, 250}, {30030, 4199, 13}, {-30030, -4199, 13}};  // past the table
-  for (const Case& c : cases) {
+  const auto check = [](const Case& c) {
     const T result = gcd(static_cast<T>(c.a), static_cast<T>(c.b));
     EXPECT_TRUE(result == static_cast<T>(c.gcd))
         << c.a << ", " << c.b << ": " << static_cast<long long>(result);
-  }
-  if constexpr (sizeof(T) > 1) {
-    for (const Case& c : wide) {
-      const T result = gcd(static_cast<T>(c.a), static_cast<T>(c.b));
-      EXPECT_TRUE(result == static_cast<T>(c.gcd))
-          << c.a << ", " << c.b << ": " << static_cast<long long>(result);
-    }
-  }
+  };
+  for (const Case& c : cases) check(c);
+  if constexpr (sizeof(T) > 1)
+    for (const Case& c : wide) check(c);
   // The most negative value has no magnitude in T, but its gcd is not 0 either.
   const T least = std::numeric_limits<T>::min();
   for (const T other : {T{0}, T{-1}, T{1}, least}) {
