@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <limits>
 #include <numeric>
 
 using namespace ordavine;
@@ -59,12 +60,46 @@ TEST(Fraction, ConstructionNormalisesEveryNegativeDenominator) {
   }
 }
 
-TEST(Fraction, Gcd) {
+// gcd is computed one way for each width: the narrow ones mostly take shortcuts, the table and
+// the binary method, and __int128 always the remainder recursion. Every way gives the true
+// greatest common divisor, and 1, never 0, where there is none: a 0 would make a sum over zero
+// denominators divide by it.
+template <class T>
+class FractionGcd : public ::testing::Test {};
+#ifdef __SIZEOF_INT128__
+using IntegerWidths = ::testing::Types<signed char, short, int, long, long long, Int128>;
+#else
+using IntegerWidths = ::testing::Types<signed char, short, int, long, long long>;
+#endif
+TYPED_TEST_SUITE(FractionGcd, IntegerWidths);
+
+TYPED_TEST(FractionGcd, IsTheGreatestCommonDivisorAndNeverZero) {
+  using T = TypeParam;
   struct Case {
-    Long a, b, gcd;
+    long long a, b, gcd;
   };
-  const Case cases[] = {{12, -18, 6}, {0, -7, 7}, {0, 0, 1}, {7, 7, 7}, {-9, 6, 3}, {1, 1000, 1}};
-  for (const Case& c : cases) EXPECT_EQ(gcd(c.a, c.b), c.gcd) << c.a << ", " << c.b;
+  const Case cases[] = {{12, -18, 6}, {0, -7, 7}, {0, 0, 1},      {7, 7, 7},       {-9, 6, 3},
+                        {1, 100, 1},  {-1, 0, 1}, {-64, -96, 32}, {127, 127, 127}, {-127, 0, 127}};
+  const Case wide[] = {{1000, -750, 250}, {30030, 4199, 13}, {-30030, -4199, 13}};  // past the table
+  const auto check = [](const Case& c) {
+    const T result = gcd(static_cast<T>(c.a), static_cast<T>(c.b));
+    EXPECT_TRUE(result == static_cast<T>(c.gcd))
+        << c.a << ", " << c.b << ": " << static_cast<long long>(result);
+  };
+  for (const Case& c : cases) check(c);
+  if constexpr (sizeof(T) > 1)
+    for (const Case& c : wide) check(c);
+  // The most negative value has no magnitude in T, but its gcd is not 0 either.
+  const T least = std::numeric_limits<T>::min();
+  for (const T other : {T{0}, T{-1}, T{1}, least}) {
+    EXPECT_FALSE(gcd(least, other) == 0) << static_cast<long long>(other);
+    EXPECT_FALSE(gcd(other, least) == 0) << static_cast<long long>(other);
+  }
+  // Over zero denominators the reductions meet gcd(0, 0).
+  const Fraction<T> zeroOverZero(0, 0);
+  for (const Fraction<T>& x :
+       {zeroOverZero + zeroOverZero, zeroOverZero * zeroOverZero, zeroOverZero - zeroOverZero})
+    EXPECT_TRUE(x.numerator == 0 && x.denominator == 0);
 }
 
 TEST(Fraction, Operators) {

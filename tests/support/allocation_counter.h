@@ -1,11 +1,18 @@
 #pragma once
 // Counts the allocations of a test binary, so tests can state how many an operation makes:
-// every global operator new call. Link tests/support/allocation_counter.cpp to use it.
+// every global operator new call. Link tests/support/allocation_counter.cpp to use it. It can
+// also make one allocation fail, so that tests can reach the paths taken when memory runs out.
 
 #include <cstddef>
 
 std::size_t allocationsSoFar();
 std::size_t releasesSoFar();
+
+// Makes the nth allocation from now (1 for the next one) throw std::bad_alloc, once; 0 makes
+// none fail. A failed allocation is not counted.
+void failAllocation(std::size_t nth);
+// Whether an allocation was made to fail since the last failAllocation call.
+bool allocationFailed();
 
 // Allocations and releases made since construction.
 class AllocationScope {

@@ -281,6 +281,52 @@ TEST(TextBoxMemory, ATreeTakesItsPartsFromItsArena) {
   EXPECT_EQ(scope.releases(), scope.allocations());
 }
 
+// When no memory is left for the list node, append and prepend throw and destroy the child, its
+// text included, and the box keeps the children it had. The node comes from the box's arena: the
+// first one needs the arena made, a later one a new chunk once the current one is full (or,
+// where every part is a heap block of its own, a block each time), so a box that has children
+// gets children until adding one needs memory.
+TEST(TextBoxMemory, AChildWhoseNodeCannotBeMadeIsDestroyed) {
+  // Adds a child with the next allocation failing; returns whether that allocation was needed.
+  const auto addFailing = [](TextBox& box, bool atFront) {
+    const std::ptrdiff_t count = box.childCount();
+    const AllocationScope scope;
+    auto child = std::make_unique<TextBox>("c");
+    failAllocation(1);
+    bool threw = false;
+    try {
+      if (atFront)
+        box.prepend(std::move(child));
+      else
+        box.append(std::move(child));
+    } catch (const std::bad_alloc&) {
+      threw = true;
+    }
+    const bool failed = allocationFailed();
+    failAllocation(0);
+    EXPECT_EQ(threw, failed) << (atFront ? "prepend" : "append");
+    if (threw) {
+      EXPECT_EQ(box.childCount(), count);
+      EXPECT_EQ(scope.releases(), scope.allocations()) << (atFront ? "prepend" : "append") << " leaked";
+    }
+    return threw;
+  };
+  for (const bool atFront : {false, true}) {
+    TextBox fresh;
+    EXPECT_TRUE(addFailing(fresh, atFront));  // its arena cannot be made
+    EXPECT_EQ(rendered(fresh), "");
+
+    TextBox grown;
+    grown.appendText("x");
+    std::size_t added = 0;
+    while (added < 1000 && !addFailing(grown, atFront)) ++added;
+    EXPECT_LT(added, 1000u) << "no node took memory of its own";
+    EXPECT_EQ(grown.childCount(), static_cast<std::ptrdiff_t>(added + 1));
+    const std::string children(added, 'c');
+    EXPECT_EQ(rendered(grown), (atFront ? children + "x" : "x" + children) + "\n");
+  }
+}
+
 TEST(TextBoxMemory, TakenChildOutlivesItsFormerParent) {
   const AllocationScope scope;
   TextBox* taken = nullptr;
@@ -433,6 +479,51 @@ TEST(TextBoxMemory, RenderTakesNoBufferPerLevel) {
   EXPECT_LT(allocations, 40u);
   EXPECT_EQ(releases, allocations);
   EXPECT_EQ(std::string(buffer.data()), wide + "\n");
+}
+
+// Below the levels that measuring and rendering keep in place, their path grows as the walk goes
+// down and shrinks as it comes back up, so a tree's walk takes as much memory as its deepest
+// subtree needs, however often it goes down there. Two trees of one size and depth, one with a
+// hundred subtrees that reach below those levels and one with two, take the same allocations.
+TEST(TextBoxDepth, SubtreesReachingDeepTakeNoMoreMemoryThanOne) {
+  constexpr std::size_t kDepth = 48;  // a subtree's levels, beyond the ones kept in place
+  constexpr std::size_t kSubtrees = 100;
+  constexpr std::size_t kAbove = 70;  // levels above, past those measuring calls itself for
+  // Under a chain of `above` boxes, kSubtrees chains ending in an "x", `deep` of them kDepth boxes
+  // long and the others one, and boxes that hold an empty box, as many as the chains are short of
+  // kDepth boxes: every tree has the same boxes with children and renders the same.
+  const auto build = [](TextBox& root, std::size_t above, std::size_t deep) {
+    TextBox* hub = &root;
+    for (std::size_t i = 0; i < above; ++i) {
+      auto* next = new TextBox;
+      hub->append(next);
+      hub = next;
+    }
+    for (std::size_t chain = 0; chain < kSubtrees; ++chain) {
+      TextBox* level = hub;
+      for (std::size_t i = 0; i < (chain < deep ? kDepth : 1); ++i) {
+        auto* next = new TextBox;
+        level->append(next);
+        level = next;
+      }
+      level->appendText("x");
+    }
+    for (std::size_t i = (kSubtrees - deep) * (kDepth - 1); i > 0; --i)
+      hub->append(&(new TextBox)->append(new TextBox));
+  };
+  // The allocations of a render of the tree, or of a measure where there are levels above.
+  const auto walkAllocations = [&build](std::size_t above, std::size_t deep) {
+    TextBox root;
+    build(root, above, deep);
+    const AllocationScope scope;
+    if (above == 0)
+      EXPECT_EQ(rendered(root), std::string(kSubtrees, 'x') + "\n");
+    else
+      EXPECT_EQ(sizeOf(root), (Size{kSubtrees, 1}));
+    return scope.allocations();
+  };
+  EXPECT_EQ(walkAllocations(0, kSubtrees), walkAllocations(0, 2)) << "render";
+  EXPECT_EQ(walkAllocations(kAbove, kSubtrees), walkAllocations(kAbove, 2)) << "measure";
 }
 
 // Destroying, measuring and rendering do not call themselves once per level: a chain of a
