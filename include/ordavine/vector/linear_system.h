@@ -1,8 +1,9 @@
 #pragma once
 // Exact solution of square linear systems by Gauss-Jordan elimination, in the arithmetic of
 // the element type alone: its zero and one, == against the zero, the reciprocal T(1) / t, and
-// the row operations of the Vector arithmetic. When T is itself a matrix, the reciprocal of a
-// pivot is another elimination, one level down.
+// its products and differences, which the row operations apply in place to the elimination's
+// own copy of each row. When T is itself a matrix, the reciprocal of a pivot is another
+// elimination, one level down.
 
 #include <ordavine/element_traits.h>
 #include <ordavine/vector/arithmetic.h>
