@@ -30,6 +30,19 @@ void scaleElementsLeft(D* dst, const S& s, const B* b, int n) {
   for (int i = 0; i < n; ++i) dst[i] = s * b[i];
 }
 
+// The row operations of an elimination, in place on an array the caller owns alone, so that no
+// row is built anew: dst[i] = s * dst[i], and dst[i] = dst[i] - s * b[i] (the product formed
+// first, as a value of its own, then subtracted). b must not be dst.
+template <class D, class S>
+void scaleElementsLeftInPlace(D* dst, const S& s, int n) {
+  for (int i = 0; i < n; ++i) dst[i] = s * dst[i];
+}
+
+template <class D, class S, class B>
+void subtractScaledElements(D* dst, const S& s, const B* b, int n) {
+  for (int i = 0; i < n; ++i) dst[i] = dst[i] - s * b[i];
+}
+
 // acc = ((acc + a[0]*b[0]) + a[1]*b[1]) + ...: the accumulator is always the left operand.
 template <class Acc, class A, class B>
 void accumulateProducts(Acc& acc, const A* a, const B* b, int n) {

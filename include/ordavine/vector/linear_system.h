@@ -1,8 +1,9 @@
 #pragma once
 // Exact solution of square linear systems by Gauss-Jordan elimination, in the arithmetic of
 // the element type alone: its zero and one, == against the zero, the reciprocal T(1) / t, and
-// the row operations of the Vector arithmetic. When T is itself a matrix, the reciprocal of a
-// pivot is another elimination, one level down.
+// its products and differences, which the row operations apply in place to the elimination's
+// own copy of each row. When T is itself a matrix, the reciprocal of a pivot is another
+// elimination, one level down.
 
 #include <ordavine/element_traits.h>
 #include <ordavine/vector/arithmetic.h>
@@ -69,6 +70,35 @@ bool invertPivot(const Ket<Bra<T, N>, N>& candidate, Ket<Bra<T, N>, N>& reciproc
 
 namespace detail {
 
+// Whether V is a row of T's, which the row operations change in place.
+template <class V, class T>
+concept RowOf = RowKind<V> && std::same_as<ElementOf<V>, T>;
+
+// The two row operations, row = t * row and row = row - t * pivotRow, with the same products
+// and differences in the same order as the Vector arithmetic forms them. A row of T's is
+// un-shared once and its elements written in place, so the operation allocates no row (an
+// element that is a Vector kind still builds its own products). A right-hand side that is a
+// single element is replaced by the value.
+template <class T, class V>
+void scaleRow(V& row, const T& t) {
+  if constexpr (RowOf<V, T>) {
+    scaleElementsLeftInPlace(row.write(), t, V::size);
+  } else {
+    row = t * row;
+  }
+}
+
+template <class T, class V>
+void subtractMultiple(V& row, const T& t, const V& pivotRow) {
+  if constexpr (RowOf<V, T>) {
+    // Un-sharing row first leaves pivotRow's block as it is, even where the two shared one.
+    T* const elements = row.write();
+    subtractScaledElements(elements, t, pivotRow.read(), V::size);
+  } else {
+    row = row - t * pivotRow;
+  }
+}
+
 // The row of column k's pivot among rows first to n - 1, with its reciprocal left in t; n when
 // no candidate is usable. The rule is the element type's (ElementTraits<T>::exact). An exact
 // type takes the first usable candidate, the diagonal first and then the nearest below: in
@@ -106,12 +136,12 @@ int choosePivot(Bra<T, C>* rows, int k, int first, int n, T& t, const Rule& rule
 // follow their rows. The multiplier is the left factor, so elements need not commute.
 template <class T, int C, class... X>
 void clearBelow(Bra<T, C>* rows, int p, int k, int n, T& t, X*... x) {
-  rows[p] = t * rows[p];
-  ((x[p] = t * x[p]), ...);
+  scaleRow(rows[p], t);
+  (scaleRow(x[p], t), ...);
   for (int r = p + 1; r < n; ++r) {
     t = rows[r][k];
-    rows[r] = rows[r] - t * rows[p];
-    ((x[r] = x[r] - t * x[p]), ...);
+    subtractMultiple(rows[r], t, rows[p]);
+    (subtractMultiple(x[r], t, x[p]), ...);
   }
 }
 
@@ -145,8 +175,8 @@ int gaussJordan(X* x, Bra<T, N>* rows, T& t, int n, const Rule& rule) {
   for (int p = pivots - 1; p >= 1; --p) {
     for (int r = p - 1; r >= 0; --r) {
       t = rows[r][p];
-      rows[r] = rows[r] - t * rows[p];
-      x[r] = x[r] - t * x[p];
+      subtractMultiple(rows[r], t, rows[p]);
+      subtractMultiple(x[r], t, x[p]);
     }
   }
   return pivots;
