@@ -11,6 +11,7 @@
 #include "support/flavour.h"
 #include "support/printed.h"
 #include "support/render.h"
+#include "support/sections_before.h"
 
 #include <gtest/gtest.h>
 
@@ -42,11 +43,7 @@ DecimalRun runUpToTheDecimalSection(std::uint32_t seed) {
   std::ostringstream wholeNotes;
   runDemonstration(whole, {wholeNotes, flavourName});
   seedRandom(seed);
-  std::ostringstream discarded;
-  showBraArithmetic(discarded);
-  showKetArithmetic(discarded);
-  Matrix<Fraction<Long>, 3, 5> products;
-  showVectorMatrixProducts(products, discarded, {discarded, flavourName});
+  runSectionsBefore(Section::equationSolution);
   DecimalRun run;
   std::ostringstream out;
   std::ostringstream notes;

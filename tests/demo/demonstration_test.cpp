@@ -3,7 +3,6 @@
 #include <ordavine/scalar/wrapping.h>
 #include <ordavine/vector/arithmetic.h>
 #include <ordavine/vector/linear_system.h>
-#include <ordavine/vector/random_fill.h>
 
 #include "demo/demonstration.h"
 #include "demo/line_output.h"
@@ -14,6 +13,7 @@
 #include "support/hand_filled.h"
 #include "support/printed.h"
 #include "support/render.h"
+#include "support/sections_before.h"
 
 #include <gtest/gtest.h>
 
@@ -178,38 +178,57 @@ std::string line(const Items&... items) {
   return rendered(box);
 }
 
-// The first two sections, rebuilt here from the same draws: the operands are drawn a, b, then
-// the scalar, and every equation shows the same operands.
+// The first two sections against values worked out here: the operands drawn by hand, a, b,
+// then the scalar, and every result computed element by element on the plain doubles and
+// complexes, without the Vector operations.
+template <class V, class Op>
+V elementwise(const V& a, const V& b, Op op) {
+  V result;
+  for (int i = 0; i < V::size; ++i) result[i] = op(a.read()[i], b.read()[i]);
+  return result;
+}
+
+template <class V>
+V drawn(typename V::ElementType (*draw)()) {
+  V v;
+  for (int i = 0; i < V::size; ++i) v[i] = draw();
+  return v;
+}
+
 TEST(Demonstration, TheVectorSectionsPrintTheirOperandsAndResults) {
   for (std::uint32_t seed : {3u, 99u, 4242u}) {
+    seedRandom(seed);
+    const auto a = drawn<Bra<double, 7>>(drawDouble);
+    const auto b = drawn<Bra<double, 7>>(drawDouble);
+    const double x = drawDouble();
+    const auto p = drawn<Ket<complex, 6>>(drawComplex);
+    const auto q = drawn<Ket<complex, 6>>(drawComplex);
+    const complex z = drawComplex();
+
     seedRandom(seed);
     std::ostringstream rows;
     showBraArithmetic(rows);
     std::ostringstream columns;
     showKetArithmetic(columns);
 
-    seedRandom(seed);
-    Bra<double, 7> a;
-    Bra<double, 7> b;
-    double x;
-    randomize(a);
-    randomize(b);
-    randomize(x);
-    EXPECT_EQ(rows.str(), "\nBra vector arithmetics:\n\n" + line(a, "+", b, "=", a + b) + "\n" +
-                              line(a, "-", b, "=", a - b) + "\n" + line("-", b, "=", -b) + "\n" +
-                              line(a, "*", x, "=", a * x) + "\n" + line(x, "*", b, "=", x * b) + "\n")
+    const auto sum = [](auto u, auto v) { return u + v; };
+    const auto difference = [](auto u, auto v) { return u - v; };
+    const auto negated = [](auto, auto v) { return -v; };
+    EXPECT_EQ(rows.str(),
+              "\nBra vector arithmetics:\n\n" + line(a, "+", b, "=", elementwise(a, b, sum)) + "\n" +
+                  line(a, "-", b, "=", elementwise(a, b, difference)) + "\n" +
+                  line("-", b, "=", elementwise(a, b, negated)) + "\n" +
+                  line(a, "*", x, "=", elementwise(a, a, [x](double u, double) { return u * x; })) + "\n" +
+                  line(x, "*", b, "=", elementwise(b, b, [x](double u, double) { return x * u; })) + "\n")
         << "seed " << seed;
-
-    Ket<complex, 6> p;
-    Ket<complex, 6> q;
-    complex z;
-    randomize(p);
-    randomize(q);
-    randomize(z);
     EXPECT_EQ(columns.str(),
               "\nVector arithmetic with Ket vectors:\n\n" +
-                  line(p, "+", q, "=", p + q, "    ", p, "-", q, "=", p - q) + "\n\n" +
-                  line("-", q, "=", -q, "    ", p, "*", z, "=", p * z, "    ", z, "*", q, "=", z * q) +
+                  line(p, "+", q, "=", elementwise(p, q, sum), "    ", p, "-", q, "=",
+                       elementwise(p, q, difference)) +
+                  "\n\n" +
+                  line("-", q, "=", elementwise(p, q, negated), "    ", p, "*", z, "=",
+                       elementwise(p, p, [z](complex u, complex) { return u * z; }), "    ", z, "*", q, "=",
+                       elementwise(q, q, [z](complex u, complex) { return z * u; })) +
                   "\n\n")
         << "seed " << seed;
   }
@@ -519,13 +538,8 @@ TEST(Demonstration, AProductThatWrapsBackToTheIdentityIsNoted) {
       sixteenBitFlavour ? std::vector<std::uint32_t>{5824, 7771} : std::vector<std::uint32_t>{27387};
   for (const std::uint32_t seed : seeds) {
     seedRandom(seed);
+    runSectionsBefore(Section::matrixInverse);
     std::ostringstream discarded;
-    showBraArithmetic(discarded);
-    showKetArithmetic(discarded);
-    Matrix<F, 3, 5> products;
-    showVectorMatrixProducts(products, discarded, {discarded, flavourName});
-    Matrix<bcd, 7, 7> system;
-    showEquationSolution(system, discarded, {discarded, flavourName});
     Matrix<M, 3, 3> m;
     std::ostringstream notes;
     showMatrixInverse(m, discarded, {notes, flavourName});
