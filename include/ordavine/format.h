@@ -1,8 +1,8 @@
 #pragma once
 // Formatters for every value that << writes: fmt::format("{}", m) and, where the standard
 // library has std::format, std::format("{}", m) give the text of `std::cout << m`, the 2-D layout
-// with its lines joined by "\n" and no line feed after the last. The format spec is empty, or
-// "u" for Unicode's bracket pieces (BracketGlyphs::Unicode): fmt::format("{:u}", m).
+// with its lines joined by "\n" and no line feed after the last. The options after the colon are
+// none, or "u" for Unicode's bracket pieces (BracketGlyphs::Unicode): fmt::format("{:u}", m).
 //
 // The fmt formatter is declared where <fmt/format.h> is found (the program links fmt itself),
 // the std::formatter where the standard library defines __cpp_lib_format.
@@ -32,7 +32,7 @@
 namespace ordavine::detail {
 
 // What the fmt and the std formatter share. Error is the format library's exception, thrown for
-// a spec other than "" and "u": at compile time where the format string is checked then.
+// options other than none and "u": at compile time where the format string is checked then.
 template <class Error>
 class LayoutFormatter {
 public:
@@ -43,7 +43,7 @@ public:
       options_.brackets = BracketGlyphs::Unicode;
       ++it;
     }
-    if (it != context.end() && *it != '}') throw Error("a printed layout's format spec is empty or \"u\"");
+    if (it != context.end() && *it != '}') throw Error("a printed layout takes no format options but \"u\"");
     return it;
   }
 

@@ -52,15 +52,15 @@ TEST(Format, FmtTakesTheUnicodeBrackets) {
   EXPECT_EQ(fmt::format("{:u}", F(1, 2)), "1/2");
 }
 
-// With a message that names the specs there are.
-TEST(Format, FmtRefusesOtherSpecs) {
+// With a message that names the options there are.
+TEST(Format, FmtRefusesOtherOptions) {
   const Bra<int, 2> row{1, 2};
-  for (const char* spec : {"{:x}", "{:uu}", "{:>10}", "{:u5}"}) {
+  for (const char* format : {"{:x}", "{:uu}", "{:>10}", "{:u5}"}) {
     try {
-      static_cast<void>(fmt::format(fmt::runtime(spec), row));
-      ADD_FAILURE() << spec << " is taken";
+      static_cast<void>(fmt::format(fmt::runtime(format), row));
+      ADD_FAILURE() << format << " is taken";
     } catch (const fmt::format_error& error) {
-      EXPECT_STREQ(error.what(), "a printed layout's format spec is empty or \"u\"") << spec;
+      EXPECT_STREQ(error.what(), "a printed layout takes no format options but \"u\"") << format;
     }
   }
 }
