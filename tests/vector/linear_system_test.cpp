@@ -3,7 +3,7 @@
 #include <ordavine/vector/linear_system.h>
 #include <ordavine/vector/random_fill.h>
 
-#include "support/allocation_counter.h"
+#include "support/measured.h"
 #include "support/printed.h"
 #include "support/values.h"
 
@@ -179,29 +179,7 @@ TEST(MatrixPivots, AColumnWithoutAnInvertibleBlockStopsTheElimination) {
   EXPECT_TRUE((x == identity<M, 3>()));
   EXPECT_TRUE((identity<M, 3>() / a == identity<M, 3>()));
 }
-}  // namespace
 
-// A number of a user's own that rounds, and says so, with its magnitude. Some of its operators
-// are only required, never called, so it stands outside the anonymous namespace.
-struct Measured {
-  double value = 0;
-  Measured(int v = 0) : value(v) {}
-  explicit Measured(double v) : value(v) {}
-  friend Measured operator+(Measured a, Measured b) { return Measured(a.value + b.value); }
-  friend Measured operator-(Measured a, Measured b) { return Measured(a.value - b.value); }
-  friend Measured operator-(Measured a) { return Measured(-a.value); }
-  friend Measured operator*(Measured a, Measured b) { return Measured(a.value * b.value); }
-  friend Measured operator/(Measured a, Measured b) { return Measured(a.value / b.value); }
-  friend bool operator==(Measured a, Measured b) { return a.value == b.value; }
-};
-
-template <>
-struct ordavine::ElementTraits<Measured> {
-  static constexpr bool exact = false;
-  static double magnitude(Measured x) { return std::fabs(x.value); }
-};
-
-namespace {
 template <class T>
 Matrix<T, 3, 3> inverseOf(const double (&a)[3][3]) {
   Matrix<T, 3, 3> m;

@@ -4,6 +4,7 @@
 #include <ordavine/vector/to_text.h>
 #include <ordavine/vector/vector_functions.h>
 
+#include "support/measured.h"
 #include "support/values.h"
 
 #include <gtest/gtest.h>
@@ -30,19 +31,6 @@ struct Triangle {
   friend Triangle operator-(Triangle x) { return {-x.a, -x.b, -x.c}; }
   friend Triangle operator*(Triangle x, Triangle y) { return {x.a * y.a, x.a * y.b + x.b * y.c, x.c * y.c}; }
   friend bool operator==(Triangle, Triangle) = default;
-};
-
-// A number type of one's own that rounds and has a square root beside it.
-struct Measured {
-  double value = 0;
-  Measured(int v = 0) : value(v) {}
-  explicit Measured(double v) : value(v) {}
-  friend Measured operator+(Measured x, Measured y) { return Measured(x.value + y.value); }
-  friend Measured operator-(Measured x, Measured y) { return Measured(x.value - y.value); }
-  friend Measured operator-(Measured x) { return Measured(-x.value); }
-  friend Measured operator*(Measured x, Measured y) { return Measured(x.value * y.value); }
-  friend bool operator==(Measured, Measured) = default;
-  friend Measured sqrt(Measured x) { return Measured(std::sqrt(x.value)); }
 };
 
 namespace {
