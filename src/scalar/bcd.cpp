@@ -334,7 +334,8 @@ bcd::bcd(const Extended& value, int places) {
   // The largest extended values round up past the range (1.18973149535723176502e4932 to
   // 1.18973149535723177e4932, which converts to infinity): they round down instead, so that a
   // finite value always gives a finite one.
-  if (exponent_ + decimalDigits(coefficient_) - 1 >= largestLeadingExponent && toExtended().isInfinite()) {
+  if (exponent_ >= largestLeadingExponent - (maxDigits - 1) &&
+      exponent_ + decimalDigits(coefficient_) - 1 >= largestLeadingExponent && toExtended().isInfinite()) {
     *this = bcd(negative_, t.doubled / 2, t.exponent);
   }
 }
