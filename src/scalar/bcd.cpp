@@ -276,6 +276,19 @@ Real toBinary(const bcd& x) {
   return fromExtended<Real>(nearestExtended(negative, magnitude, exponent - scale, inexact));
 }
 
+// Whether x converts to a normal extended value or to zero: 10^-4931 lies above the smallest
+// normal, 2^-16382, and 10^4932 below the largest finite value. Eighteen digits are fewer than
+// the format holds, so such a value comes back from its conversion unchanged, and a product
+// with it of a zero is a zero.
+constexpr int smallestNormalExponent = floorLog10Pow2(1 - x87::exponentBias) + 1;
+bool convertsExactly(const bcd& x) {
+  return x.kind() == bcd::Kind::finite && ((x.exponent() >= smallestNormalExponent &&
+                                            x.exponent() <= bcd::largestLeadingExponent - bcd::maxDigits) ||
+                                           x.coefficient() == 0);
+}
+
+bool isZero(const bcd& x) { return x.kind() == bcd::Kind::finite && x.coefficient() == 0; }
+
 }  // namespace
 
 bcd::bcd(bool negative, std::uint64_t coefficient, std::int32_t exponent)
@@ -363,15 +376,28 @@ long double bcd::toLongDouble() const {
 
 double bcd::toDouble() const { return nearestDouble(toBinary<Binary>(*this)); }
 
+// A zero operand, which eliminations meet in every row they have cleared, gives its result
+// without the conversions wherever the other operand converts exactly: the other operand, or
+// for two zeros the zero that rounding to nearest gives, -0 only for -0 + -0.
 bcd operator+(const bcd& a, const bcd& b) {
+  if ((isZero(a) || isZero(b)) && convertsExactly(a) && convertsExactly(b)) {
+    if (!isZero(b)) return b;
+    if (!isZero(a)) return a;
+    return bcd(a.negative_ && b.negative_, 0, 0);
+  }
   return bcd(toBinary<Binary>(a) + toBinary<Binary>(b), bcd::fullPrecision);
 }
 
+// The x87 subtracts by adding the negated operand, zeros included.
 bcd operator-(const bcd& a, const bcd& b) {
+  if ((isZero(a) || isZero(b)) && convertsExactly(a) && convertsExactly(b)) return a + -b;
   return bcd(toBinary<Binary>(a) - toBinary<Binary>(b), bcd::fullPrecision);
 }
 
 bcd operator*(const bcd& a, const bcd& b) {
+  if ((isZero(a) || isZero(b)) && convertsExactly(a) && convertsExactly(b)) {
+    return bcd(a.negative_ != b.negative_, 0, 0);
+  }
   return bcd(toBinary<Binary>(a) * toBinary<Binary>(b), bcd::fullPrecision);
 }
 
