@@ -288,6 +288,13 @@ bool convertsExactly(const bcd& x) {
 }
 
 bool isZero(const bcd& x) { return x.kind() == bcd::Kind::finite && x.coefficient() == 0; }
+bool isOneOrMinusOne(const bcd& x) {
+  return x.kind() == bcd::Kind::finite && x.coefficient() == 1 && x.exponent() == 0;
+}
+bool sameValue(const bcd& a, const bcd& b) {
+  return a.kind() == b.kind() && a.coefficient() == b.coefficient() && a.exponent() == b.exponent() &&
+         a.negative() == b.negative();
+}
 
 }  // namespace
 
@@ -376,9 +383,10 @@ long double bcd::toLongDouble() const {
 
 double bcd::toDouble() const { return nearestDouble(toBinary<Binary>(*this)); }
 
-// A zero operand, which eliminations meet in every row they have cleared, gives its result
-// without the conversions wherever the other operand converts exactly: the other operand, or
-// for two zeros the zero that rounding to nearest gives, -0 only for -0 + -0.
+// Operands that eliminations meet in every row they have cleared give their results without
+// the conversions wherever the operands convert exactly: a zero gives the other operand, or for
+// two zeros the zero that rounding to nearest gives, -0 only for -0 + -0; a product with ±1 is
+// the other factor, with its sign; the difference of two equal values is +0.
 bcd operator+(const bcd& a, const bcd& b) {
   if ((isZero(a) || isZero(b)) && convertsExactly(a) && convertsExactly(b)) {
     if (!isZero(b)) return b;
@@ -391,6 +399,7 @@ bcd operator+(const bcd& a, const bcd& b) {
 // The x87 subtracts by adding the negated operand, zeros included.
 bcd operator-(const bcd& a, const bcd& b) {
   if ((isZero(a) || isZero(b)) && convertsExactly(a) && convertsExactly(b)) return a + -b;
+  if (sameValue(a, b) && convertsExactly(a)) return bcd(false, 0, 0);
   return bcd(toBinary<Binary>(a) - toBinary<Binary>(b), bcd::fullPrecision);
 }
 
@@ -398,6 +407,8 @@ bcd operator*(const bcd& a, const bcd& b) {
   if ((isZero(a) || isZero(b)) && convertsExactly(a) && convertsExactly(b)) {
     return bcd(a.negative_ != b.negative_, 0, 0);
   }
+  if (isOneOrMinusOne(b) && convertsExactly(a)) return b.negative_ ? -a : a;
+  if (isOneOrMinusOne(a) && convertsExactly(b)) return a.negative_ ? -b : b;
   return bcd(toBinary<Binary>(a) * toBinary<Binary>(b), bcd::fullPrecision);
 }
 

@@ -469,11 +469,11 @@ TEST(BcdArithmeticAgainstTheX87, SoftwareGivesTheX87Results) {
   }
 }
 
-// A zero operand has results of its own that skip the conversions: they must be what the
-// conversions and the extended arithmetic give, signs of zero included, also where the other
-// operand does not come back from the extended format as it was (a denormal, an infinity from
-// beyond the range, a NaN).
-TEST(BcdArithmetic, AZeroOperandGivesWhatTheConversionsGive) {
+// A zero or a one as an operand, and the difference of two equal values, have results of their
+// own that skip the conversions: they must be what the conversions and the extended arithmetic
+// give, signs of zero included, also where an operand does not come back from the extended
+// format as it was (a denormal, an infinity from beyond the range, a NaN).
+TEST(BcdArithmetic, ZerosOnesAndEqualOperandsGiveWhatTheConversionsGive) {
   constexpr std::uint64_t nines = 999'999'999'999'999'999;
   const bcd others[] = {
       bcd(1) / bcd(3),
@@ -486,15 +486,20 @@ TEST(BcdArithmetic, AZeroOperandGivesWhatTheConversionsGive) {
       bcd(infinity, 0),
       bcd(nan, 0),
   };
-  std::vector<bcd> operands{bcd(0), -bcd(0)};
+  std::vector<bcd> operands{bcd(0), -bcd(0), bcd(1), bcd(-1)};
   for (const bcd& x : others) {
     operands.push_back(x);
     operands.push_back(-x);
   }
+  const auto zeroOrOne = [](const bcd& v) {
+    return v.kind() == bcd::Kind::finite &&
+           (v.coefficient() == 0 || (v.coefficient() == 1 && v.exponent() == 0));
+  };
   for (const bcd& a : operands) {
     for (const bcd& b : operands) {
-      const auto isZero = [](const bcd& v) { return v.kind() == bcd::Kind::finite && v.coefficient() == 0; };
-      if (!isZero(a) && !isZero(b)) continue;
+      const bool equalMagnitudes =
+          a.kind() == b.kind() && a.coefficient() == b.coefficient() && a.exponent() == b.exponent();
+      if (!zeroOrOne(a) && !zeroOrOne(b) && !equalMagnitudes) continue;
       const Extended x = a.toExtended();
       const Extended y = b.toExtended();
       const std::string pair = held(a) + " and " + held(b);
