@@ -219,9 +219,11 @@ bool nearestQuotient(bool negative, std::uint64_t coefficient, int k, Extended& 
   return true;
 }
 
-// The nearest Real to a bcd: Extended, or the host's long double where it is the same format.
+// The nearest Real to a bcd whose value toBinary below does not reach: an infinity or NaN, or an
+// exponent beyond the powers of ten that the extended format holds exactly. Out of line, so that
+// the everyday conversions keep a small frame.
 template <class Real>
-Real toBinary(const bcd& x) {
+[[gnu::noinline]] Real toBinaryBeyondExactPowers(const bcd& x) {
   const bool negative = x.negative();
   if (x.kind() == bcd::Kind::nan) {
     return fromExtended<Real>(Extended::quietNaN(negative));
@@ -231,24 +233,6 @@ Real toBinary(const bcd& x) {
   }
   const std::uint64_t coefficient = x.coefficient();
   const int exponent = x.exponent();
-  if (coefficient == 0) {
-    return withSign(negative, fromExtended<Real>(Extended{}));
-  }
-  // The coefficient (below 2^60) and small powers of ten are exact, so one multiplication or
-  // division gives the correctly rounded result.
-  if (exponent >= 0 && exponent < exactPowersOfTen) {
-    return withSign(negative, fromInteger<Real>(coefficient) *
-                                  binaryPowersOfTen<Real>[static_cast<std::size_t>(exponent)]);
-  }
-  if (exponent < 0 && -exponent < exactPowersOfTen) {
-    // Software divides slowly: it takes the reciprocal's way.
-    if constexpr (std::is_same_v<Real, Extended>) {
-      Extended quotient;
-      if (nearestQuotient(negative, coefficient, -exponent, quotient)) return quotient;
-    }
-    return withSign(negative, fromInteger<Real>(coefficient) /
-                                  binaryPowersOfTen<Real>[static_cast<std::size_t>(-exponent)]);
-  }
   if (exponent < 0 && -exponent < reciprocalsOfFive) {
     Extended quotient;
     if (nearestQuotient(negative, coefficient, -exponent, quotient)) return fromExtended<Real>(quotient);
@@ -274,6 +258,33 @@ Real toBinary(const bcd& x) {
   magnitude.shiftLeft(scale);
   const bool inexact = magnitude.divideByPowerOfFive(fives);
   return fromExtended<Real>(nearestExtended(negative, magnitude, exponent - scale, inexact));
+}
+
+// The nearest Real to a bcd: Extended, or the host's long double where it is the same format.
+template <class Real>
+Real toBinary(const bcd& x) {
+  const bool negative = x.negative();
+  const std::uint64_t coefficient = x.coefficient();
+  const int exponent = x.exponent();
+  if (x.kind() != bcd::Kind::finite || exponent <= -exactPowersOfTen || exponent >= exactPowersOfTen) {
+    return toBinaryBeyondExactPowers<Real>(x);
+  }
+  if (coefficient == 0) {
+    return withSign(negative, fromExtended<Real>(Extended{}));
+  }
+  // The coefficient (below 2^60) and small powers of ten are exact, so one multiplication or
+  // division gives the correctly rounded result.
+  if (exponent >= 0) {
+    return withSign(negative, fromInteger<Real>(coefficient) *
+                                  binaryPowersOfTen<Real>[static_cast<std::size_t>(exponent)]);
+  }
+  // Software divides slowly: it takes the reciprocal's way.
+  if constexpr (std::is_same_v<Real, Extended>) {
+    Extended quotient;
+    if (nearestQuotient(negative, coefficient, -exponent, quotient)) return quotient;
+  }
+  return withSign(negative, fromInteger<Real>(coefficient) /
+                                binaryPowersOfTen<Real>[static_cast<std::size_t>(-exponent)]);
 }
 
 // Whether x converts to a normal extended value or to zero: 10^-4931 lies above the smallest
