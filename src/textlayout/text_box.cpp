@@ -4,6 +4,8 @@
 #include <ordavine/textlayout/text_width.h>
 #include <ordavine/textlayout/utf8.h>
 
+#include "arena_pools.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -383,8 +385,25 @@ TextBox* TextBox::unlinkFirst() {
 
 TextBox& TextBox::appendLeaf(const char* text, Shape shape) {
   detail::LayoutArena& memory = arena();
-  // A leaf left in the arena when its node cannot be made has nothing to free.
-  link(nullptr, ::new (memory.allocate(sizeof(TextBox), alignof(TextBox))) TextBox(memory, text, shape, 0));
+  if constexpr (!detail::arenaPools) {
+    // A leaf left in the arena when its node cannot be made has nothing to free.
+    link(nullptr, ::new (memory.allocate(sizeof(TextBox), alignof(TextBox))) TextBox(memory, text, shape, 0));
+    return *this;
+  }
+  // One part holds the leaf, the list node that the append makes and the text copy: they go
+  // with the arena together. The text comes last, so nothing else stands where it ends.
+  static_assert(sizeof(TextBox) % alignof(PtrListNode) == 0);
+  constexpr std::size_t nodeAt = sizeof(TextBox);
+  constexpr std::size_t textAt = nodeAt + sizeof(PtrListNode);
+  auto* part = static_cast<char*>(memory.allocate(textAt + shape.length + 1, alignof(TextBox)));
+  auto* leaf = ::new (part) TextBox(memory, nullptr, {}, 0);
+  leaf->text_ = part + textAt;
+  leaf->length_ = shape.length;
+  leaf->width_ = shape.width;
+  std::memcpy(leaf->text_, text, shape.length + 1);
+  children_.insertWith(nullptr, leaf, [part](void* item, PtrListNode* next) {
+    return ::new (part + nodeAt) PtrListNode(item, next);
+  });
   return *this;
 }
 

@@ -12,6 +12,7 @@
 #include <ordavine/vector/print_options.h>
 #include <ordavine/vector/vector.h>
 
+#include <array>
 #include <concepts>
 #include <cstddef>
 #include <memory>
@@ -76,6 +77,26 @@ TextBox& appendWithOptions(TextBox& box, const T& x, PrintOptions options) {
     return appendValue(box, x);
 }
 
+// The height of what appendValue lays out for every value of type T, where the type alone
+// decides it: one line for the library's scalars, and from them every Vector kind of them. 0
+// where the type does not decide it (an element type of one's own, whose appendValue may lay out
+// anything): the brackets then measure what was printed. The printers hand it to the brackets,
+// which need not then walk the element they stand beside.
+template <class T>
+constexpr std::size_t printedHeight() {
+  if constexpr (std::same_as<T, double> || std::same_as<T, float> || DecimalInteger<T> ||
+                std::same_as<T, complex> || std::same_as<T, bcd> || FractionType<T>) {
+    return 1;
+  } else if constexpr (RowKind<T>) {
+    return printedHeight<typename T::ElementType>();  // elements side by side
+  } else if constexpr (ColumnKind<T>) {
+    // A stack; a grid is as high, every one of its columns holding one element of each row.
+    return T::size * printedHeight<typename T::ElementType>();
+  } else {
+    return 0;
+  }
+}
+
 // The count is at least 1: element 0 is printed before it is looked at. The boxes made here come
 // from box's tree and are held until box holds them, so an element's appendValue that throws
 // leaves box as it was.
@@ -84,25 +105,60 @@ TextBox& appendRow(TextBox& box, const T* elements, std::size_t count, PrintOpti
   ChildBox row = makeChild(box, 0);
   appendWithOptions(*row, elements[0], options);
   for (std::size_t i = 1; i < count; ++i) appendWithOptions(row->appendText(" "), elements[i], options);
-  addBrackets(*row, options.brackets);
+  addBracketsOfHeight(*row, options.brackets, printedHeight<T>());
   attach(box, std::move(row));
   lastWasRow = true;
   return box;
 }
 
+// A Bra itself, not a class of one's own derived from one: it prints by appendRow.
 template <class T>
-TextBox& appendColumn(TextBox& box, const T* elements, std::size_t count, PrintOptions options) {
-  ChildBox column = makeChild(box, 0);
-  ChildBox stack = makeChild(box, TextBox::Vertical);
-  // Cleared first, so a row printed earlier on the same line does not make this a grid.
-  lastWasRow = false;
-  for (std::size_t i = 0; i < count; ++i) appendWithOptions(*stack, elements[i], options);
-  attach(*column, std::move(stack));
-  if (lastWasRow) rowsToColumns(*column);
-  addBrackets(*column, options.brackets);
-  attach(box, std::move(column));
+concept PlainRow = RowKind<T> && std::same_as<T, Bra<typename T::ElementType, T::size>>;
+
+// A column of Bras prints as a grid: column j holds element j of every row, top to bottom, and
+// a " " leaf stands between neighbouring columns. The rows' own brackets and separators would be
+// dropped, so the elements go straight into their columns instead, in the order the rows
+// print them.
+template <class Row>
+TextBox& appendGrid(TextBox& box, const Row* rows, std::size_t count, PrintOptions options) {
+  constexpr std::size_t columns = Row::size;
+  ChildBox grid = makeChild(box, 0);
+  std::array<TextBox*, columns> column{};
+  for (std::size_t j = 0; j < columns; ++j) {
+    if (j > 0) grid->appendText(" ");
+    ChildBox made = makeChild(*grid, TextBox::Vertical);
+    column[j] = made.get();
+    attach(*grid, std::move(made));
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto* elements = rows[i].read();
+    for (std::size_t j = 0; j < columns; ++j) appendWithOptions(*column[j], elements[j], options);
+  }
+  // The first column holds element 0 of every row.
+  addBracketsOfHeight(*grid, options.brackets, count * printedHeight<Row>());
+  attach(box, std::move(grid));
   lastWasRow = false;
   return box;
+}
+
+template <class T>
+TextBox& appendColumn(TextBox& box, const T* elements, std::size_t count, PrintOptions options) {
+  if constexpr (PlainRow<T>) {
+    return appendGrid(box, elements, count, options);
+  } else {
+    ChildBox column = makeChild(box, 0);
+    ChildBox stack = makeChild(box, TextBox::Vertical);
+    // Cleared first, so a row printed earlier on the same line does not make this a grid.
+    lastWasRow = false;
+    for (std::size_t i = 0; i < count; ++i) appendWithOptions(*stack, elements[i], options);
+    attach(*column, std::move(stack));
+    if (lastWasRow) rowsToColumns(*column);
+    // The first column of a grid holds element 0 of every row, so it is as high as the stack.
+    addBracketsOfHeight(*column, options.brackets, count * printedHeight<T>());
+    attach(box, std::move(column));
+    lastWasRow = false;
+    return box;
+  }
 }
 
 }  // namespace detail
