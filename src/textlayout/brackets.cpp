@@ -60,7 +60,9 @@ constexpr BracketPieces unicodePieces{"\xE2\x9F\xA8", "\xE2\x9F\xA9", "\xE2\x8E\
 
 TextBox& addBrackets(TextBox& box) { return bracketWith(box, asciiPieces, 0); }
 
-TextBox& addBrackets(TextBox& box, BracketGlyphs glyphs) { return detail::addBracketsOfHeight(box, glyphs, 0); }
+TextBox& addBrackets(TextBox& box, BracketGlyphs glyphs) {
+  return detail::addBracketsOfHeight(box, glyphs, 0);
+}
 
 TextBox& detail::addBracketsOfHeight(TextBox& box, BracketGlyphs glyphs, std::size_t firstChildHeight) {
   return glyphs == BracketGlyphs::Unicode ? bracketWith(box, unicodePieces, firstChildHeight)

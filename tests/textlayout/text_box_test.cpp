@@ -454,6 +454,42 @@ TEST(TextBoxText, NonAsciiTextsTakeTheirColumns) {
   EXPECT_EQ(buffer[0], '\0');
 }
 
+// A leaf made in a tree keeps its text next to its box in the tree's memory: texts of every
+// length, those of combining marks and wide characters among them, come back byte for byte,
+// and neighbouring leaves (made before and after, in the same chunk or past its end) keep theirs.
+TEST(TextBoxText, LeavesMadeInATreeKeepTheirTexts) {
+  const std::string longText(300, 'x');
+  const std::string longerThanAChunk(100000, 'y');
+  const struct {
+    std::string text;
+    std::size_t width;
+  } cases[] = {
+      {"", 0},
+      {"7", 1},
+      {"-0.333", 6},
+      {"e\xCC\x81", 1},                 // e and a combining acute accent
+      {"\xE6\x97\xA5\xE6\x9C\xAC", 4},  // two wide characters
+      {longText, 300},
+      {longerThanAChunk, 100000},
+  };
+  for (const auto& c : cases) {
+    TextBox line;
+    line.appendText("<").appendText(c.text.c_str()).appendText(">");
+    ASSERT_EQ(line.childCount(), 3);
+    PtrListIterator it(line.children());
+    EXPECT_STREQ(static_cast<const TextBox*>(it.item())->text(), "<");
+    it.next();
+    EXPECT_EQ(static_cast<const TextBox*>(it.item())->text(), c.text);
+    EXPECT_EQ(sizeOf(*static_cast<const TextBox*>(it.item())), (Size{c.width, 1}));
+    it.next();
+    EXPECT_STREQ(static_cast<const TextBox*>(it.item())->text(), ">");
+    EXPECT_EQ(rendered(line), "<" + c.text + ">\n");
+    std::unique_ptr<TextBox> taken(line.takeFirst());
+    EXPECT_STREQ(taken->text(), "<");
+    EXPECT_EQ(line.firstChild()->text(), c.text);
+  }
+}
+
 // A render draws straight into the caller's buffer: it keeps the sizes of the boxes with
 // children and the path it walks, lists that grow by doubling, not a buffer as large as its
 // output for every box it renders; 300 levels around a text of a megabyte take a few small
