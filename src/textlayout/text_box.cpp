@@ -30,6 +30,15 @@ const PtrListNode* following(const PtrList& list, const PtrListNode* node) {
   return node->next != list.first() ? node->next : nullptr;
 }
 
+// Copies length bytes. Most texts of a layout are one character (a bracket piece, a separator,
+// a digit): those are stored directly rather than through a call.
+void copyText(char* to, const char* from, std::size_t length) {
+  if (length == 1)
+    *to = *from;
+  else
+    std::memcpy(to, from, length);
+}
+
 // Whether height * stride + 1 <= size (size at least 1), without forming a product that could
 // wrap: extents below the square root of the type's range multiply exactly, and only larger
 // ones need the division.
@@ -400,7 +409,8 @@ TextBox& TextBox::appendLeaf(const char* text, Shape shape) {
   leaf->text_ = part + textAt;
   leaf->length_ = shape.length;
   leaf->width_ = shape.width;
-  std::memcpy(leaf->text_, text, shape.length + 1);
+  copyText(leaf->text_, text, shape.length);
+  leaf->text_[shape.length] = '\0';
   children_.insertWith(nullptr, leaf, [part](void* item, PtrListNode* next) {
     return ::new (part + nodeAt) PtrListNode(item, next);
   });
@@ -505,7 +515,7 @@ std::size_t TextBox::render(char* buffer, std::size_t size) const {
     std::memset(buffer, ' ', total);
     for (std::size_t i = 0; i < height; ++i) buffer[i * stride + width] = '\n';
     Walk::place(*this, inner, [buffer, stride](std::size_t row, std::size_t column, const TextBox& box) {
-      std::memcpy(buffer + row * stride + column, box.text_, box.length_);
+      copyText(buffer + row * stride + column, box.text_, box.length_);
     });
   } else {
     // A line is longer than its columns by the extra bytes of its texts: one walk finds where
@@ -526,7 +536,7 @@ std::size_t TextBox::render(char* buffer, std::size_t size) const {
       shift[i] = 0;
     }
     Walk::place(*this, inner, [&](std::size_t row, std::size_t column, const TextBox& box) {
-      std::memcpy(buffer + lineStart[row] + column + shift[row], box.text_, box.length_);
+      copyText(buffer + lineStart[row] + column + shift[row], box.text_, box.length_);
       shift[row] += box.extraBytes();
     });
   }
