@@ -12,7 +12,6 @@
 #include <ordavine/vector/print_options.h>
 #include <ordavine/vector/vector.h>
 
-#include <array>
 #include <concepts>
 #include <cstddef>
 #include <memory>
@@ -123,16 +122,16 @@ template <class Row>
 TextBox& appendGrid(TextBox& box, const Row* rows, std::size_t count, PrintOptions options) {
   constexpr std::size_t columns = Row::size;
   ChildBox grid = makeChild(box, 0);
-  std::array<TextBox*, columns> column{};
   for (std::size_t j = 0; j < columns; ++j) {
     if (j > 0) grid->appendText(" ");
-    ChildBox made = makeChild(*grid, TextBox::Vertical);
-    column[j] = made.get();
-    attach(*grid, std::move(made));
+    attach(*grid, makeChild(*grid, TextBox::Vertical));
   }
   for (std::size_t i = 0; i < count; ++i) {
     const auto* elements = rows[i].read();
-    for (std::size_t j = 0; j < columns; ++j) appendWithOptions(*column[j], elements[j], options);
+    // The columns are every other child of the grid; appending to one leaves the grid's list alone.
+    PtrListIterator column(grid->children());
+    for (std::size_t j = 0; j < columns; ++j, column.next(), column.next())
+      appendWithOptions(*static_cast<TextBox*>(column.item()), elements[j], options);
   }
   // The first column holds element 0 of every row.
   addBracketsOfHeight(*grid, options.brackets, count * printedHeight<Row>());
