@@ -256,6 +256,23 @@ TextBox& appendValue(TextBox& box, const Tall& x) {
   return box.append(std::move(stack));
 }
 
+// A row of one's own, derived from a Bra, that lays itself out as a column.
+struct StackedRow : Bra<double, 2> {
+  using Bra::Bra;
+};
+TextBox& appendValue(TextBox& box, const StackedRow& r, PrintOptions options) {
+  return appendValue(box, Ket<double, 2>(r.read()[0]), options);
+}
+TextBox& appendValue(TextBox& box, const StackedRow& r) { return appendValue(box, r, {}); }
+// And a column of one's own that lays itself out as a row.
+struct LyingColumn : Ket<double, 2> {
+  using Ket::Ket;
+};
+TextBox& appendValue(TextBox& box, const LyingColumn& c, PrintOptions options) {
+  return appendValue(box, Bra<double, 2>(c.read()[0]), options);
+}
+TextBox& appendValue(TextBox& box, const LyingColumn& c) { return appendValue(box, c, {}); }
+
 // Whether two trees have the same boxes: flags, texts and children, in order.
 void expectSameTree(const TextBox& a, const TextBox& b, const std::string& where) {
   ASSERT_EQ(a.flags(), b.flags()) << where;
@@ -324,5 +341,7 @@ TEST(Printing, TheHeightATypeDecidesIsTheMeasuredOne) {
   EXPECT_EQ(check(Ket<bcd, 2>(bcd(1)), 2), 2u);
   EXPECT_EQ(check(Ket<Tall, 3>(), 6), 0u);
   EXPECT_EQ(check(Bra<Interval, 2>(), 1), 0u);
+  EXPECT_EQ(check(Ket<StackedRow, 2>(StackedRow(1.0)), 4), 0u);
+  EXPECT_EQ(check(Bra<LyingColumn, 2>(LyingColumn(1.0)), 1), 0u);
 }
 }  // namespace

@@ -76,6 +76,21 @@ TextBox& appendWithOptions(TextBox& box, const T& x, PrintOptions options) {
     return appendValue(box, x);
 }
 
+// A Bra itself, not a class of one's own derived from one, which may bring a layout of its own:
+// it prints by appendRow.
+template <class T>
+concept PlainRow = RowKind<T> && std::same_as<T, Bra<typename T::ElementType, T::size>>;
+
+template <class T>
+inline constexpr bool isMatrix = false;
+template <class T, int R, int C>
+inline constexpr bool isMatrix<Matrix<T, R, C>> = true;
+
+// A Ket or a Matrix itself: it prints by appendColumn.
+template <class T>
+concept PlainColumn =
+    ColumnKind<T> && (std::same_as<T, Ket<typename T::ElementType, T::size>> || isMatrix<T>);
+
 // The height of what appendValue lays out for every value of type T, where the type alone
 // decides it: one line for the library's scalars, and from them every Vector kind of them. 0
 // where the type does not decide it (an element type of one's own, whose appendValue may lay out
@@ -86,9 +101,9 @@ constexpr std::size_t printedHeight() {
   if constexpr (std::same_as<T, double> || std::same_as<T, float> || DecimalInteger<T> ||
                 std::same_as<T, complex> || std::same_as<T, bcd> || FractionType<T>) {
     return 1;
-  } else if constexpr (RowKind<T>) {
+  } else if constexpr (PlainRow<T>) {
     return printedHeight<typename T::ElementType>();  // elements side by side
-  } else if constexpr (ColumnKind<T>) {
+  } else if constexpr (PlainColumn<T>) {
     // A stack; a grid is as high, every one of its columns holding one element of each row.
     return T::size * printedHeight<typename T::ElementType>();
   } else {
@@ -109,10 +124,6 @@ TextBox& appendRow(TextBox& box, const T* elements, std::size_t count, PrintOpti
   lastWasRow = true;
   return box;
 }
-
-// A Bra itself, not a class of one's own derived from one: it prints by appendRow.
-template <class T>
-concept PlainRow = RowKind<T> && std::same_as<T, Bra<typename T::ElementType, T::size>>;
 
 // A column of Bras prints as a grid: column j holds element j of every row, top to bottom, and
 // a " " leaf stands between neighbouring columns. The rows' own brackets and separators would be
