@@ -263,7 +263,6 @@ struct StackedRow : Bra<double, 2> {
 TextBox& appendValue(TextBox& box, const StackedRow& r, PrintOptions options) {
   return appendValue(box, Ket<double, 2>(r.read()[0]), options);
 }
-TextBox& appendValue(TextBox& box, const StackedRow& r) { return appendValue(box, r, {}); }
 // And a column of one's own that lays itself out as a row.
 struct LyingColumn : Ket<double, 2> {
   using Ket::Ket;
@@ -271,7 +270,6 @@ struct LyingColumn : Ket<double, 2> {
 TextBox& appendValue(TextBox& box, const LyingColumn& c, PrintOptions options) {
   return appendValue(box, Bra<double, 2>(c.read()[0]), options);
 }
-TextBox& appendValue(TextBox& box, const LyingColumn& c) { return appendValue(box, c, {}); }
 
 // Whether two trees have the same boxes: flags, texts and children, in order.
 void expectSameTree(const TextBox& a, const TextBox& b, const std::string& where) {
