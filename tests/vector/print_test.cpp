@@ -316,7 +316,7 @@ TEST(Printing, AGridIsItsStackOfRowsRebuiltIntoColumns) {
 }
 
 // The printers hand the brackets the height the type decides; it is the height the layout
-// measures, and not known (0) where an element of one's own decides it.
+// measures, and not known (0) where an element, a row or a column of one's own decides it.
 TEST(Printing, TheHeightATypeDecidesIsTheMeasuredOne) {
   const auto check = [](const auto& value, std::size_t expected) {
     using V = std::remove_cvref_t<decltype(value)>;
