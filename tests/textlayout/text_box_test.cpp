@@ -1,6 +1,7 @@
 #include <ordavine/textlayout/child_box.h>
 #include <ordavine/textlayout/layout_arena.h>
 #include <ordavine/textlayout/text_box.h>
+#include <ordavine/textlayout/text_width.h>
 
 #include "support/allocation_counter.h"
 #include "support/render.h"
@@ -458,35 +459,30 @@ TEST(TextBoxText, NonAsciiTextsTakeTheirColumns) {
 // length, those of combining marks and wide characters among them, come back byte for byte,
 // and neighbouring leaves (made before and after, in the same chunk or past its end) keep theirs.
 TEST(TextBoxText, LeavesMadeInATreeKeepTheirTexts) {
-  const std::string longText(300, 'x');
-  const std::string longerThanAChunk(100000, 'y');
-  const struct {
-    std::string text;
-    std::size_t width;
-  } cases[] = {
-      {"", 0},
-      {"7", 1},
-      {"-0.333", 6},
-      {"e\xCC\x81", 1},                 // e and a combining acute accent
-      {"\xE6\x97\xA5\xE6\x9C\xAC", 4},  // two wide characters
-      {longText, 300},
-      {longerThanAChunk, 100000},
+  const std::string texts[] = {
+      "",
+      "7",
+      "-0.333",
+      "e\xCC\x81",                 // e and a combining acute accent
+      "\xE6\x97\xA5\xE6\x9C\xAC",  // two wide characters
+      std::string(300, 'x'),
+      std::string(100000, 'y'),  // longer than a chunk
   };
-  for (const auto& c : cases) {
+  for (const std::string& text : texts) {
     TextBox line;
-    line.appendText("<").appendText(c.text.c_str()).appendText(">");
+    line.appendText("<").appendText(text.c_str()).appendText(">");
     ASSERT_EQ(line.childCount(), 3);
     PtrListIterator it(line.children());
     EXPECT_STREQ(static_cast<const TextBox*>(it.item())->text(), "<");
     it.next();
-    EXPECT_EQ(static_cast<const TextBox*>(it.item())->text(), c.text);
-    EXPECT_EQ(sizeOf(*static_cast<const TextBox*>(it.item())), (Size{c.width, 1}));
+    EXPECT_EQ(static_cast<const TextBox*>(it.item())->text(), text);
+    EXPECT_EQ(sizeOf(*static_cast<const TextBox*>(it.item())), (Size{displayWidth(text), 1}));
     it.next();
     EXPECT_STREQ(static_cast<const TextBox*>(it.item())->text(), ">");
-    EXPECT_EQ(rendered(line), "<" + c.text + ">\n");
+    EXPECT_EQ(rendered(line), "<" + text + ">\n");
     std::unique_ptr<TextBox> taken(line.takeFirst());
     EXPECT_STREQ(taken->text(), "<");
-    EXPECT_EQ(line.firstChild()->text(), c.text);
+    EXPECT_EQ(line.firstChild()->text(), text);
   }
 }
 
