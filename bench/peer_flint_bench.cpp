@@ -1,10 +1,10 @@
 // Exact solves and inverses beside FLINT over fmpq: the random integer systems of order 8 and
 // 12 solved by Fraction<long long> and by fmpq_mat_solve, and the Hilbert matrix of order 20,
 // whose inverse needs integers of unbounded size, inverted by the templates over Boost's
-// unbounded rational, by the library's integer core (vector/fraction_free.h) over GMP's integers
-// as a Fraction over them runs it, and by fmpq_mat_inv. Each system is built and converted once, and each
-// comparison first checks that both sides give the same exact answer. (The library's side of
-// the order-8 solve is registered with the comparison beside Eigen.)
+// unbounded rational, by the library's integer core (vector/fraction_free.h) over GMP's
+// integers as a Fraction over them runs it, and by fmpq_mat_inv. Each system is built and
+// converted once, and each comparison first checks that both sides give the same exact answer.
+// (The library's side of the order-8 solve is registered with the comparison beside Eigen.)
 
 #include <ordavine/scalar/fraction.h>
 #include <ordavine/vector/fraction_free.h>

@@ -288,6 +288,9 @@ TYPED_TEST(UnboundedCore, SolvesTheClearedHilbertMatrixOfOrderTwenty) {
   // The inverse's corner entry, n^2 for the Hilbert matrix of order n: Y[0][0] / d.
   EXPECT_EQ(at(m, 0, n), I(d * I(n * n)));
 
+  // The type's own gcd, which clearing a Fraction over it takes, is found beside the type.
+  EXPECT_EQ(detail::IntegerSteps<I>::greatestDivisor(I(84), I(-120)), I(12));
+
   std::vector<I> singular = {I(1), I(2), I(3), I(1), I(2), I(4), I(6), I(0), I(1), I(0), I(1), I(0)};
   EXPECT_EQ(detail::solveFractionFree(singular.data(), 3, 1, d), IntegerSolution::singular);
 }
