@@ -1,8 +1,8 @@
 // Exact solves and inverses beside FLINT over fmpq: the random integer systems of order 8 and
 // 12 solved by Fraction<long long> and by fmpq_mat_solve, and the Hilbert matrix of order 20,
 // whose inverse needs integers of unbounded size, inverted by the templates over Boost's
-// unbounded rational and by fmpq_mat_inv. Each system is built and converted once, and each
-// comparison first checks that both sides give the same exact answer. (The library's side of
+// unbounded rational and over Fraction<mpz_class>, and by fmpq_mat_inv. Each system is built and converted
+// once, and each comparison first checks that both sides give the same exact answer. (The library's side of
 // the order-8 solve is registered with the comparison beside Eigen.)
 
 #include <ordavine/scalar/fraction.h>
@@ -13,6 +13,7 @@
 #include "unbounded_rational.h"
 
 #include <benchmark/benchmark.h>
+#include <gmpxx.h>
 
 #include <string>
 
@@ -48,8 +49,9 @@ const Operands<F, N>& solveOperands() {
 
 constexpr int hilbertOrder = 20;
 
-const Operands<peer::UnboundedRational, hilbertOrder>& hilbertOperands() {
-  static const Operands<peer::UnboundedRational, hilbertOrder> o(peer::hilbert(hilbertOrder));
+template <class T>
+const Operands<T, hilbertOrder>& hilbertOperands() {
+  static const Operands<T, hilbertOrder> o(peer::hilbert(hilbertOrder));
   static const bool checked = [] {
     const char* name = "Hilbert inverse beside FLINT";
     const auto x = ordavine::inverse(o.ours.a);
@@ -71,13 +73,30 @@ template <int N>
 void flintSolve(benchmark::State& state) {
   peer::timeSolve(state, solveOperands<N>().flint);
 }
-void oursHilbertInverse(benchmark::State& state) { peer::timeInverse(state, hilbertOperands().ours); }
-void flintHilbertInverse(benchmark::State& state) { peer::timeInverse(state, hilbertOperands().flint); }
+template <class T>
+void oursHilbertInverse(benchmark::State& state) {
+  peer::timeInverse(state, hilbertOperands<T>().ours);
+}
+template <class T>
+void flintHilbertInverse(benchmark::State& state) {
+  peer::timeInverse(state, hilbertOperands<T>().flint);
+}
 
 BENCHMARK(flintSolve<8>)->Name("solve_fraction/random8/flint");
 BENCHMARK(oursSolve<12>)->Name("solve_fraction/random12/ours");
 BENCHMARK(flintSolve<12>)->Name("solve_fraction/random12/flint");
-BENCHMARK(oursHilbertInverse)->Name("inverse_unbounded/hilbert20/ours")->Unit(benchmark::kMicrosecond);
-BENCHMARK(flintHilbertInverse)->Name("inverse_unbounded/hilbert20/flint")->Unit(benchmark::kMicrosecond);
+BENCHMARK(oursHilbertInverse<peer::UnboundedRational>)
+    ->Name("inverse_unbounded/hilbert20/ours")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(flintHilbertInverse<peer::UnboundedRational>)
+    ->Name("inverse_unbounded/hilbert20/flint")
+    ->Unit(benchmark::kMicrosecond);
+// The same inverse over the library's Fraction of GMP's integers.
+BENCHMARK(oursHilbertInverse<ordavine::Fraction<mpz_class>>)
+    ->Name("inverse_unbounded/hilbert20_fraction_mpz/ours")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(flintHilbertInverse<ordavine::Fraction<mpz_class>>)
+    ->Name("inverse_unbounded/hilbert20_fraction_mpz/flint")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
