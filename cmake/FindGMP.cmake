@@ -6,8 +6,23 @@ find_library(GMP_GMPXX_LIBRARY gmpxx)
 find_library(GMP_LIBRARY gmp)
 mark_as_advanced(GMP_INCLUDE_DIR GMP_GMPXX_LIBRARY GMP_LIBRARY)
 
+# The C++ library is compiled for one standard library (Debian's for libstdc++): a build with
+# another, libc++ say, cannot link its <<, and finds no GMP.
+if(GMP_INCLUDE_DIR AND GMP_GMPXX_LIBRARY AND GMP_LIBRARY)
+  include(CheckCXXSourceCompiles)
+  include(CMakePushCheckState)
+  cmake_push_check_state(RESET)
+  set(CMAKE_REQUIRED_INCLUDES ${GMP_INCLUDE_DIR})
+  set(CMAKE_REQUIRED_LIBRARIES ${GMP_GMPXX_LIBRARY} ${GMP_LIBRARY})
+  set(CMAKE_REQUIRED_QUIET ON)
+  check_cxx_source_compiles("#include <gmpxx.h>
+#include <iostream>
+int main() { std::cout << mpz_class(1) << mpq_class(1, 2); }" GMP_CXX_LINKS)
+  cmake_pop_check_state()
+endif()
+
 include(FindPackageHandleStandardArgs)
-find_package_handle_standard_args(GMP REQUIRED_VARS GMP_GMPXX_LIBRARY GMP_LIBRARY GMP_INCLUDE_DIR)
+find_package_handle_standard_args(GMP REQUIRED_VARS GMP_GMPXX_LIBRARY GMP_LIBRARY GMP_INCLUDE_DIR GMP_CXX_LINKS)
 
 if(GMP_FOUND AND NOT TARGET GMP::gmpxx)
   add_library(GMP::gmp UNKNOWN IMPORTED)
