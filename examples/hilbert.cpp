@@ -4,10 +4,12 @@
 // checked against the closed form
 //   (-1)^(i+j) (i+j+1) C(n+i, n-j-1) C(n+j, n-i-1) C(i+j, i)^2   (i, j from 0).
 
+#include <ordavine/scalar/multiprecision_numbers.h>
 #include <ordavine/templates.h>
 
 #include <boost/multiprecision/cpp_int.hpp>
 
+#include <exception>
 #include <iostream>
 #include <string>
 #include <utility>
@@ -49,9 +51,7 @@ int firstOverflow(std::integer_sequence<int, orders...>) {
   return first;
 }
 
-}  // namespace
-
-int main() {
+int run() {
   constexpr int order = 30;
   using Q = Fraction<Big>;
   const auto x = inverse(hilbert<Q, order>());
@@ -83,4 +83,16 @@ int main() {
   }
   std::cout << "Over Fraction<long long>, inverse() first reports an overflow at order " << first << ".\n";
   return 0;
+}
+
+}  // namespace
+
+// Boost's integers throw where memory runs out.
+int main() {
+  try {
+    return run();
+  } catch (const std::exception& e) {
+    std::cerr << "hilbert: " << e.what() << "\n";
+    return 1;
+  }
 }

@@ -2,6 +2,7 @@
 // without a bound, so that values far beyond 64 bits stay exact and nothing wraps.
 
 #include <ordavine/scalar/fraction.h>
+#include <ordavine/scalar/multiprecision_numbers.h>
 #include <ordavine/scalar/scalar_text.h>
 #include <ordavine/vector/stream.h>
 #include <ordavine/vector/to_text.h>
@@ -89,6 +90,28 @@ TYPED_TEST(UnboundedFraction, ArithmeticIsExactBeyondEveryBuiltInWidth) {
   EXPECT_FALSE(overflowRaised());
 }
 
+// Equality of value, as by cross-multiplication over a built-in type: 0/0 equals every
+// fraction, 1/0 and -1/0 each other.
+TYPED_TEST(UnboundedFraction, EqualityIsOfValue) {
+  using I = TypeParam;
+  using F = Fraction<I>;
+  const I big = powerOfTwo<I>(80);
+  struct Case {
+    F x, y;
+    bool equal;
+  };
+  const Case cases[] = {
+      {F(I(2), I(4)), F(I(1), I(2)), true},       {F(I(1), I(2)), F(I(1), I(3)), false},
+      {F(I(1), I(3)), F(I(2), I(3)), false},      {F(big, I(3)), F(I(big * 2), I(6)), true},
+      {F(big, I(3)), F(I(big + 1), I(3)), false}, {F(I(0), I(0)), F(I(5), I(7)), true},
+      {F(I(1), I(0)), F(I(-1), I(0)), true},      {F(I(1), I(0)), F(I(1), I(2)), false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.x == c.y, c.equal) << toText(c.x) << toText(c.y);
+    EXPECT_EQ(c.y == c.x, c.equal) << toText(c.y) << toText(c.x);
+  }
+}
+
 TYPED_TEST(UnboundedFraction, OrderIsExactAndFractionsOverZeroAreUnordered) {
   using I = TypeParam;
   using F = Fraction<I>;
@@ -125,11 +148,12 @@ TYPED_TEST(UnboundedFraction, PrintsAsBuiltInFractionsDoAtAnyLength) {
   EXPECT_EQ(streamed.str(), "-" + decimal(big) + "/3");
 }
 
-// What a big-integer type must offer, and where its gcd may come from.
+// What a big-integer type must offer, and where its gcd may come from: a type of one's own with
+// no gcd beside it.
 struct WithoutGcd {
-  boost::multiprecision::cpp_int value;
+  mpz_class value;
   WithoutGcd(int v = 0) : value(v) {}
-  explicit WithoutGcd(boost::multiprecision::cpp_int v) : value(std::move(v)) {}
+  explicit WithoutGcd(mpz_class v) : value(std::move(v)) {}
   friend WithoutGcd operator+(const WithoutGcd& a, const WithoutGcd& b) {
     return WithoutGcd(a.value + b.value);
   }
@@ -159,7 +183,7 @@ struct WithStatedGcd : WithoutGcd {
 template <>
 struct ordavine::UnboundedIntegerTraits<WithStatedGcd> {
   static WithStatedGcd gcd(const WithStatedGcd& a, const WithStatedGcd& b) {
-    return WithStatedGcd(WithoutGcd(boost::multiprecision::gcd(a.value, b.value)));
+    return WithStatedGcd(WithoutGcd(mpz_class(::gcd(a.value, b.value))));
   }
 };
 
@@ -177,6 +201,7 @@ TEST(UnboundedInteger, StatesWhatAFractionNeeds) {
   // A type of one's own with its gcd stated in the trait reduces by it.
   const Fraction<WithStatedGcd> x(WithStatedGcd(-6), WithStatedGcd(-4));
   EXPECT_EQ(toText(x), "3/2\n");
+  EXPECT_EQ(toText(x * x + x - x / Fraction<WithStatedGcd>(4)), "27/8\n");
 }
 
 }  // namespace

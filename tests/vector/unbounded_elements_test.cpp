@@ -58,8 +58,16 @@ void expectExactHilbertInverse() {
 
 template <class T>
 class UnboundedElements : public ::testing::Test {};
+// clang's static analyzer (clang-tidy 16) reports a dangling reference inside Boost 1.74's own
+// reduction of a cpp_rational (boost::rational's gcd of the cpp_int backend), on every path
+// that makes one: the analysis alone leaves that type out. The compiled tests keep it.
+#ifndef __clang_analyzer__
 using UnboundedElementTypes = ::testing::Types<Fraction<boost::multiprecision::cpp_int>, Fraction<mpz_class>,
                                                mpq_class, boost::multiprecision::cpp_rational>;
+#else
+using UnboundedElementTypes =
+    ::testing::Types<Fraction<boost::multiprecision::cpp_int>, Fraction<mpz_class>, mpq_class>;
+#endif
 TYPED_TEST_SUITE(UnboundedElements, UnboundedElementTypes);
 
 TYPED_TEST(UnboundedElements, HilbertInversesAreExact) {

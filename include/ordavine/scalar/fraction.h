@@ -173,15 +173,23 @@ public:
   [[gnu::always_inline]] friend Fraction operator*(const Fraction& x, const Fraction& y) {
     const T g1 = W::gcd(x.numerator, y.denominator);
     const T g2 = W::gcd(y.numerator, x.denominator);
-    // The analyzer loses element values copied with a Vector's block (the implicit copy of its
-    // element array) and calls them uninitialised here and in ==.
-    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
-    return Fraction(W::multiply(W::divide(x.numerator, g1), W::divide(y.numerator, g2)),
-                    W::multiply(W::divide(x.denominator, g2), W::divide(y.denominator, g1)));
+    if constexpr (UnboundedInteger<T>) {
+      // Nothing wraps, so the cross-reduced factors leave a pair in lowest terms (over a
+      // denominator that is not negative): no further reduction.
+      return Fraction(W::multiply(W::divide(x.numerator, g1), W::divide(y.numerator, g2)),
+                      W::multiply(W::divide(x.denominator, g2), W::divide(y.denominator, g1)), coprime);
+    } else {
+      // The analyzer loses element values copied with a Vector's block (the implicit copy of
+      // its element array) and calls them uninitialised here and in ==.
+      // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
+      return Fraction(W::multiply(W::divide(x.numerator, g1), W::divide(y.numerator, g2)),
+                      W::multiply(W::divide(x.denominator, g2), W::divide(y.denominator, g1)));
+    }
   }
 
   // Over the least common multiple of the denominators.
   [[gnu::always_inline]] friend Fraction operator+(const Fraction& x, const Fraction& y) {
+    if constexpr (UnboundedInteger<T>) return unboundedSum<false>(x, y);
     const T g = W::gcd(x.denominator, y.denominator);
     const T xd = W::divide(x.denominator, g);
     const T yd = W::divide(y.denominator, g);
@@ -199,7 +207,12 @@ public:
   [[gnu::always_inline]] friend Fraction operator-(const Fraction& x) {
     return Fraction(W::negate(x.numerator), x.denominator);
   }
-  friend Fraction operator-(const Fraction& x, const Fraction& y) { return x + -y; }
+  friend Fraction operator-(const Fraction& x, const Fraction& y) {
+    if constexpr (UnboundedInteger<T>)
+      return unboundedSum<true>(x, y);
+    else
+      return x + -y;
+  }
 
   // No cross-reduction: a quotient overflows for smaller operands than a product does.
   friend Fraction operator/(const Fraction& x, const Fraction& y) {
@@ -209,6 +222,12 @@ public:
   // By cross-multiplication; for normalised values this is equality of value. (The compiler
   // derives != as its negation.)
   friend bool operator==(const Fraction& x, const Fraction& y) {
+    // Over an unbounded type two normalised values over non-zero denominators are equal exactly
+    // when their pairs are: no products to form.
+    if constexpr (UnboundedInteger<T>) {
+      if (x.denominator != 0 && y.denominator != 0)
+        return x.numerator == y.numerator && x.denominator == y.denominator;
+    }
     // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): see operator*
     return W::multiply(x.numerator, y.denominator) == W::multiply(x.denominator, y.numerator);
   }
@@ -243,6 +262,20 @@ private:
 
   struct Coprime {};
   static constexpr Coprime coprime{};
+
+  // x + y, or x - y, over an unbounded type, with the smaller reduction nothing wrapping allows:
+  // for operands in lowest terms, with g the gcd of the denominators and n the numerator over
+  // their least common multiple, the gcd of n with that multiple is the gcd of n with g alone.
+  template <bool difference>
+  static Fraction unboundedSum(const Fraction& x, const Fraction& y) {
+    const T g = W::gcd(x.denominator, y.denominator);
+    const T xd = W::divide(x.denominator, g);
+    const T left = W::multiply(x.numerator, W::divide(y.denominator, g));
+    const T right = W::multiply(y.numerator, xd);
+    const T n = difference ? W::subtract(left, right) : W::add(left, right);
+    const T h = W::gcd(n, g);
+    return Fraction(W::divide(n, h), W::multiply(xd, W::divide(y.denominator, h)), coprime);
+  }
 
   // From a pair with no common factor above 1, neither of them T's most negative value: the
   // constructor's sign step alone.

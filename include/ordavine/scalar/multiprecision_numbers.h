@@ -4,9 +4,13 @@
 // does, and states that it is exact and commutes; an integer such as cpp_int, whose /
 // truncates, is no field element, so an elimination over it is refused. With expression
 // templates on (their default) their arithmetic builds expression objects, which the Vector
-// templates store as the element type. Fraction<cpp_int> needs none of this (it prints with <<).
+// templates store as the element type. Fraction<cpp_int> needs none of this (it prints with <<),
+// but takes from here a gcd that builds no expression object: the one found beside the type
+// returns an expression that holds its arguments by reference, in which clang's static analyzer
+// (clang-tidy 16, Boost 1.74) reports a dangling reference on every path that reduces one.
 
 #include <ordavine/element_traits.h>
+#include <ordavine/scalar/unbounded_integer.h>
 #include <ordavine/textlayout/text_box.h>
 
 #include <boost/multiprecision/number.hpp>
@@ -37,6 +41,20 @@ struct ElementTraits<boost::multiprecision::number<Backend, option>> {
   static constexpr bool fieldDivision =
       detail::MultiprecisionOfKind<boost::multiprecision::number<Backend, option>,
                                    boost::multiprecision::number_kind_rational>;
+};
+
+// The backend's own gcd, into a result of the type: what gcd(a, b) evaluates to.
+template <class Backend, boost::multiprecision::expression_template_option option>
+  requires detail::MultiprecisionOfKind<boost::multiprecision::number<Backend, option>,
+                                        boost::multiprecision::number_kind_integer>
+struct UnboundedIntegerTraits<boost::multiprecision::number<Backend, option>> {
+  using Number = boost::multiprecision::number<Backend, option>;
+  static Number gcd(const Number& a, const Number& b) {
+    using boost::multiprecision::default_ops::eval_gcd;
+    Number result;
+    eval_gcd(result.backend(), a.backend(), b.backend());
+    return result;
+  }
 };
 
 }  // namespace ordavine

@@ -75,6 +75,7 @@ auto gcdBesideType(const I& a, const I& b) {
 template <UnboundedInteger I>
 struct Unbounded {
   static I add(const I& a, const I& b) { return I(a + b); }
+  static I subtract(const I& a, const I& b) { return I(a - b); }
   static I multiply(const I& a, const I& b) { return I(a * b); }
   static I negate(const I& a) { return I(-a); }
   // Dividing by 1, the commonest divisor in a reduction, does no division.
