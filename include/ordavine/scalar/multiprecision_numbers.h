@@ -6,8 +6,8 @@
 // templates on (their default) their arithmetic builds expression objects, which the Vector
 // templates store as the element type. Fraction<cpp_int> needs none of this (it prints with <<),
 // but takes from here a gcd that builds no expression object: the one found beside the type
-// returns an expression that holds its arguments by reference, in which clang's static analyzer
-// (clang-tidy 16, Boost 1.74) reports a dangling reference on every path that reduces one.
+// returns one, in which clang's static analyzer (clang-tidy 16, Boost 1.74) reports a dangling
+// reference on every path that reduces a fraction.
 
 #include <ordavine/element_traits.h>
 #include <ordavine/scalar/unbounded_integer.h>
