@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,12 @@ auto ourEntries(const ordavine::Ket<ordavine::Bra<T, C>, R>& x, F f) {
 template <class I>
 std::string exactText(const ordavine::Fraction<I>& x) {
   return std::to_string(x.numerator) + "/" + std::to_string(x.denominator);
+}
+template <ordavine::UnboundedInteger I>
+std::string exactText(const ordavine::Fraction<I>& x) {
+  std::ostringstream text;
+  text << x.numerator << "/" << x.denominator;
+  return text.str();
 }
 
 }  // namespace peer

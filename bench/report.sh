@@ -6,6 +6,8 @@
 #     load falls on both sides alike. For each pair: the median of the per-repetition ratios
 #     ours / peer (repetition i of one side over repetition i of the other), the lowest and
 #     highest of those ratios, and each side's median wall time.
+#     Where python3-sympy is installed, SymPy's time for the inverse of the Hilbert matrix of
+#     order 20 (sympy_hilbert.py), the inverse_unbounded comparisons' matrix.
 #  2. With valgrind, where BENCH_BIN/orda_growth was built (with FLINT): how the instructions of
 #     the exact solve and inverse grow with the order, n = 6 to 12 (the call alone counted), as
 #     the exponent of a least-squares line through log(instructions) against log(n).
@@ -62,6 +64,10 @@ awk -F, '
       }
     }
   }' "$work/order" "$work/peers.csv"
+
+if /usr/bin/python3 -c 'import sympy' 2>/dev/null; then
+  /usr/bin/python3 "$here/sympy_hilbert.py"
+fi
 
 out=$work/callgrind.out
 if command -v valgrind >/dev/null && [ -x "$bin/orda_growth" ]; then

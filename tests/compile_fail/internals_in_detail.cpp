@@ -33,7 +33,7 @@ int UInt128, BigUnsigned, multiplyWide, multiplyWidePortable, bitWidth, shiftLef
     powersOfFive, powersOfTen, decimalDigits, divideShifted, ShiftedQuotient, largestSmallFiveExponent,
     largestSmallTenExponent, Wrapping, wrapping_detail, fraction_detail, binaryGcd, remainderGcd, smallGcds,
     smallGcdBound, UnsignedOf, UnsignedOfType, leastOf, FractionType, FractionInteger, FractionIntegerType,
-    compareQuotients, wideProduct;
+    compareQuotients, wideProduct, Unbounded, FractionArithmetic, StatesGcd, GcdBesideType, gcdBesideType;
 // Printing, the random source and the text decoding.
 int writeDecimalBefore, CharacterType, DecimalInteger, writtenAsLayout, lastWasRow, appendRow, appendColumn,
     appendWithOptions, printedHeight, addBracketsOfHeight, PlainRow, PlainColumn, isMatrix, appendGrid,

@@ -11,6 +11,7 @@
 
 #include <concepts>
 #include <limits>
+#include <sstream>
 
 namespace ordavine {
 
@@ -55,7 +56,7 @@ template <class T>
 inline constexpr bool writtenAsLayout = false;
 template <>
 inline constexpr bool writtenAsLayout<bcd> = true;
-template <SignedInteger T>
+template <IntegerForFraction T>
 inline constexpr bool writtenAsLayout<Fraction<T>> = true;
 
 }  // namespace detail
@@ -83,6 +84,16 @@ TextBox& appendValue(TextBox& box, const Fraction<T>& x) {
     *--start = '/';
   }
   return box.appendText(detail::writeDecimalBefore(start, x.numerator));
+}
+
+// The same over an unbounded integer type, of any length: each integer as the type's << writes
+// it.
+template <UnboundedInteger T>
+TextBox& appendValue(TextBox& box, const Fraction<T>& x) {
+  std::ostringstream text;
+  text << x.numerator;
+  if (x.denominator != 1 && (x.numerator != 0 || x.denominator == 0)) text << '/' << x.denominator;
+  return box.appendText(text.str().c_str());
 }
 
 }  // namespace ordavine

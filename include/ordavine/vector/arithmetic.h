@@ -53,9 +53,12 @@ template <class X, class Y>
 using ElementProduct = decltype(std::declval<const X&>() * std::declval<const Y&>());
 
 // Arithmetic returns a matrix as its Ket<Bra<..>> base. An element of a Matrix type X stores
-// such a product P as that Matrix again (the converting constructor shares the block).
+// such a product P as that Matrix again (the converting constructor shares the block). A
+// product that is no value of its own, an expression template's object (it cannot be
+// default-constructed), is stored as the X it converts to, once.
 template <class X, class P>
-using StoredProduct = std::conditional_t<std::derived_from<X, P>, X, P>;
+using StoredProduct = std::conditional_t<
+    std::derived_from<X, P> || (!std::default_initializable<P> && std::convertible_to<P, X>), X, P>;
 
 // X as the rules see it: Matrix<T,R,C> for its arithmetic form Ket<Bra<T,C>,R>, any other type
 // as itself.

@@ -59,7 +59,7 @@ T expansion(const Ket<Bra<T, N>, N>& a) {
     for (int j = 0; j < N; ++j) {
       if ((columns >> j & 1U) == 0) continue;
       const T term = row[j] * minors[columns & ~(1U << j)];
-      minor = positive ? minor + term : minor - term;
+      minor = positive ? T(minor + term) : T(minor - term);
       positive = !positive;
     }
     minors[columns] = minor;
