@@ -47,9 +47,9 @@ Counts allocationsOfOrder() {
   return counts;
 }
 
-// b / a copies a's column and its n rows and b's column once: n + 2 blocks. The inverse also
-// builds the identity (n + 1 blocks) and copies its rows as the elimination writes them: of the
-// order of 3n. Building every row operation's result anew would take of the order of n^2.
+// Over doubles the elimination works on arrays of its own: b / a allocates its result's column
+// alone, the inverse its result's column and n rows. Copying the rows' blocks would take n + 2
+// and of the order of 3n; building every row operation's result anew, of the order of n^2.
 TEST(EliminationAllocations, GrowWithTheOrderNotItsSquare) {
   const struct {
     int n;
@@ -57,8 +57,8 @@ TEST(EliminationAllocations, GrowWithTheOrderNotItsSquare) {
   } cases[] = {{4, allocationsOfOrder<4>()}, {8, allocationsOfOrder<8>()}, {16, allocationsOfOrder<16>()}};
   for (const auto& c : cases) {
     const auto n = static_cast<std::size_t>(c.n);
-    EXPECT_LE(c.counts.division, n + 2) << "n = " << c.n;
-    EXPECT_LE(c.counts.inverse, 3 * n + 4) << "n = " << c.n;
+    EXPECT_EQ(c.counts.division, 1u) << "n = " << c.n;
+    EXPECT_EQ(c.counts.inverse, n + 1) << "n = " << c.n;
   }
 }
 
