@@ -26,7 +26,7 @@ Matrix<double, N, N> dominant() {
 }
 
 struct Counts {
-  std::size_t division, inverse;
+  std::size_t division, inverse, exactDivision;
 };
 
 template <int N>
@@ -44,12 +44,23 @@ Counts allocationsOfOrder() {
     const auto x = inverse(a);
     counts.inverse = scope.allocations();
   }
+  // Fractions stay in the rows' blocks, which the elimination copies once each.
+  Matrix<Fraction<long long>, N, N> exact;
+  for (int i = 0; i < N; ++i)
+    for (int j = 0; j < N; ++j) exact[i][j] = Fraction<long long>(i == j ? 2 * N : 1);
+  const Ket<Fraction<long long>, N> ones(Fraction<long long>(1));
+  {
+    const AllocationScope scope;
+    const auto x = ones / exact;
+    counts.exactDivision = scope.allocations();
+  }
   return counts;
 }
 
 // Over doubles the elimination works on arrays of its own: b / a allocates its result's column
-// alone, the inverse its result's column and n rows. Copying the rows' blocks would take n + 2
-// and of the order of 3n; building every row operation's result anew, of the order of n^2.
+// alone, the inverse its result's column and n rows. Over fractions it works on the rows'
+// blocks: b / a copies a's column and its n rows and b's column once, n + 2 blocks. Building
+// every row operation's result anew would take of the order of n^2.
 TEST(EliminationAllocations, GrowWithTheOrderNotItsSquare) {
   const struct {
     int n;
@@ -59,6 +70,7 @@ TEST(EliminationAllocations, GrowWithTheOrderNotItsSquare) {
     const auto n = static_cast<std::size_t>(c.n);
     EXPECT_EQ(c.counts.division, 1u) << "n = " << c.n;
     EXPECT_EQ(c.counts.inverse, n + 1) << "n = " << c.n;
+    EXPECT_LE(c.counts.exactDivision, n + 2) << "n = " << c.n;
   }
 }
 

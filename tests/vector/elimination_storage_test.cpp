@@ -18,9 +18,8 @@
 
 using namespace ordavine;
 
-namespace {
-
-// A double that the elimination keeps in row blocks: its copy is the class's own.
+// A double that the elimination keeps in row blocks: its copy is the class's own. Some of its
+// operators are only required, never called, so it stands outside the anonymous namespace.
 struct Boxed {
   double v = 0;
   Boxed() = default;
@@ -31,23 +30,20 @@ struct Boxed {
     return *this;
   }
   ~Boxed() = default;
-  friend Boxed operator+(Boxed a, Boxed b) { return a.v + b.v; }
-  friend Boxed operator-(Boxed a, Boxed b) { return a.v - b.v; }
-  friend Boxed operator-(Boxed a) { return -a.v; }
-  friend Boxed operator*(Boxed a, Boxed b) { return a.v * b.v; }
-  friend Boxed operator/(Boxed a, Boxed b) { return a.v / b.v; }
-  friend bool operator==(Boxed a, Boxed b) { return a.v == b.v; }
+  friend Boxed operator+(const Boxed& a, const Boxed& b) { return a.v + b.v; }
+  friend Boxed operator-(const Boxed& a, const Boxed& b) { return a.v - b.v; }
+  friend Boxed operator-(const Boxed& a) { return -a.v; }
+  friend Boxed operator*(const Boxed& a, const Boxed& b) { return a.v * b.v; }
+  friend Boxed operator/(const Boxed& a, const Boxed& b) { return a.v / b.v; }
+  friend bool operator==(const Boxed& a, const Boxed& b) { return a.v == b.v; }
 };
-
-}  // namespace
 
 template <>
 struct ordavine::ElementTraits<Boxed> {
   static constexpr bool exact = false;
   static constexpr double epsilon = std::numeric_limits<double>::epsilon();
-  static double magnitude(Boxed x) { return std::fabs(x.v); }
-  static constexpr bool commutative = true;
-  static bool isFinite(Boxed x) { return std::isfinite(x.v); }
+  static double magnitude(const Boxed& x) { return std::fabs(x.v); }
+  static bool isFinite(const Boxed& x) { return std::isfinite(x.v); }
 };
 
 namespace {
@@ -64,8 +60,8 @@ struct System {
   double b[n][k];
 };
 
-double bitsOf(double x) { return x; }
-double bitsOf(Boxed x) { return x.v; }
+double valueOf(double x) { return x; }
+double valueOf(const Boxed& x) { return x.v; }
 
 template <class T>
 Matrix<T, n, n> matrixOf(const System& s) {
@@ -94,14 +90,14 @@ Ket<Bra<T, k>, n> columnsOf(const System& s) {
 template <class T, int N>
 std::vector<std::uint64_t> bits(const Ket<T, N>& x) {
   std::vector<std::uint64_t> out;
-  for (const T& e : x) out.push_back(std::bit_cast<std::uint64_t>(bitsOf(e)));
+  for (const T& e : x) out.push_back(std::bit_cast<std::uint64_t>(valueOf(e)));
   return out;
 }
 template <class T, int N, int C>
 std::vector<std::uint64_t> bits(const Ket<Bra<T, C>, N>& x) {
   std::vector<std::uint64_t> out;
   for (const Bra<T, C>& row : x)
-    for (const T& e : row) out.push_back(std::bit_cast<std::uint64_t>(bitsOf(e)));
+    for (const T& e : row) out.push_back(std::bit_cast<std::uint64_t>(valueOf(e)));
   return out;
 }
 
