@@ -207,9 +207,10 @@ void clearBelow(Row* rows, int p, int k, int n, T& t, X*... x) {
 // found, so the reduced columns read as the identity. The call always returns normally and
 // never divides by zero.
 //
-// Rows are the handles of a matrix's rows, or the rows of an ArraySystem.
-template <class T, class Row, class X, class Rule>
-int reduceRows(X* x, Row* rows, T& t, int n, const Rule& rule) {
+// Rows are the handles of a matrix's rows, with the right-hand sides x beside them, or the rows
+// of an ArraySystem, which hold their right-hand sides.
+template <class T, class Row, class Rule, class... X>
+int reduceRows(Row* rows, T& t, int n, const Rule& rule, X*... x) {
   int pivots = 0;
   for (int p = 0; p < n; ++p) {
     const int r = choosePivot(rows, p, p, n, t, rule);
@@ -219,9 +220,9 @@ int reduceRows(X* x, Row* rows, T& t, int n, const Rule& rule) {
       // element is copied.
       using std::swap;
       swap(rows[p], rows[r]);
-      swap(x[p], x[r]);
+      (swap(x[p], x[r]), ...);
     }
-    clearBelow(rows, p, p, n, t, x);
+    clearBelow(rows, p, p, n, t, x...);
     pivots = p + 1;
   }
   // Row 0 is the top row: its column needs no backward step.
@@ -229,7 +230,7 @@ int reduceRows(X* x, Row* rows, T& t, int n, const Rule& rule) {
     for (int r = p - 1; r >= 0; --r) {
       t = rows[r][p];
       subtractMultiple(rows[r], t, rows[p]);
-      subtractMultiple(x[r], t, x[p]);
+      (subtractMultiple(x[r], t, x[p]), ...);
     }
   }
   return pivots;
@@ -238,18 +239,19 @@ int reduceRows(X* x, Row* rows, T& t, int n, const Rule& rule) {
 template <class T, int N, class X, class Rule>
   requires FieldElement<T>
 int gaussJordan(X* x, Bra<T, N>* rows, T& t, int n, const Rule& rule) {
-  return reduceRows(x, rows, t, n, rule);
+  return reduceRows(rows, t, n, rule, x);
 }
 
-// A system a * X = b copied into arrays of T on the stack, for an elimination over a plain
-// number (EliminatesInArrays): N rows of a, and N rows of K right-hand-side entries. The
-// elimination exchanges the rows' addresses, so row i of the solution is where rhs[i] points.
+// A system a * X = b copied into an array of T on the stack, for an elimination over a plain
+// number (EliminatesInArrays): row i holds a's row i and then the K right-hand-side entries of
+// equation i, so that one row operation covers both with the same multiplier. Each element's
+// operations are those it meets in a row of a or of b, in the same order. The elimination
+// exchanges the rows' addresses, so row i of the solution is where rows[i] points.
 template <class T, int N, int K>
 struct ArraySystem {
-  T a[N][N];
-  T b[N][K];
-  ArrayRow<T, N> rows[N];
-  ArrayRow<T, K> rhs[N];
+  static constexpr int width = N + K;
+  T m[N][width];
+  ArrayRow<T, width> rows[N];
 
   // a, and b's entries; or, without a column, the identity of order N on the right (K = N).
   template <class X>
@@ -257,9 +259,9 @@ struct ArraySystem {
     for (int i = 0; i < N; ++i) {
       if constexpr (VectorKind<X>) {
         const T* const entries = column.read()[i].read();
-        for (int j = 0; j < K; ++j) b[i][j] = entries[j];
+        for (int j = 0; j < K; ++j) m[i][N + j] = entries[j];
       } else {
-        b[i][0] = column.read()[i];
+        m[i][N] = column.read()[i];
       }
     }
   }
@@ -267,14 +269,14 @@ struct ArraySystem {
     requires(K == N)
       : ArraySystem(matrix, MatrixAlone{}) {
     for (int i = 0; i < N; ++i)
-      for (int j = 0; j < N; ++j) b[i][j] = i == j ? T(1) : T(0);
+      for (int j = 0; j < N; ++j) m[i][N + j] = i == j ? T(1) : T(0);
   }
   ArraySystem(const ArraySystem&) = delete;
   ArraySystem& operator=(const ArraySystem&) = delete;
 
   template <class Rule>
   int reduce(T& t, const Rule& rule) {
-    return reduceRows(rhs, rows, t, N, rule);
+    return reduceRows(rows, t, N, rule);
   }
 
   // The right-hand sides as they stand, in a new column of X.
@@ -285,9 +287,9 @@ struct ArraySystem {
     for (int i = 0; i < N; ++i) {
       if constexpr (VectorKind<X>) {
         T* const row = entries[i].write();
-        for (int j = 0; j < K; ++j) row[j] = rhs[i][j];
+        for (int j = 0; j < K; ++j) row[j] = rows[i][N + j];
       } else {
-        entries[i] = rhs[i][0];
+        entries[i] = rows[i][N];
       }
     }
     return x;
@@ -297,10 +299,9 @@ private:
   struct MatrixAlone {};
   ArraySystem(const Ket<Bra<T, N>, N>& matrix, MatrixAlone /*unused*/) {
     for (int i = 0; i < N; ++i) {
-      rows[i].elements = a[i];
-      rhs[i].elements = b[i];
+      rows[i].elements = m[i];
       const T* const row = matrix.read()[i].read();
-      for (int j = 0; j < N; ++j) a[i][j] = row[j];
+      for (int j = 0; j < N; ++j) m[i][j] = row[j];
     }
   }
 };

@@ -41,7 +41,8 @@ namespace detail {
 // How a call over T takes a pivot for zero: as b / a does for an exact type; for one that
 // rounds, at or below the bound of the tolerance (by default min(R, C) times T's epsilon) over
 // a's entries, which are finite by the time it is asked.
-// Rows is a's rows: the matrix itself, or the array of an ArraySystem.
+// Rows is a's rows: the matrix itself, or the array of an ArraySystem, whose rows hold a's C
+// columns first.
 template <class T, int R, int C, class Rows>
 auto zeroRuleOver(const Rows& rows, std::optional<Tolerance> tolerance) {
   if constexpr (isExact<T>()) {
@@ -54,7 +55,7 @@ auto zeroRuleOver(const Rows& rows, std::optional<Tolerance> tolerance) {
                                  : static_cast<M>(std::min(R, C)) * static_cast<M>(ElementTraits<T>::epsilon);
     M largest(0);
     for (const auto& row : rows)
-      for (const T& x : row) largest = std::max(largest, detail::magnitude(x));
+      for (int j = 0; j < C; ++j) largest = std::max(largest, detail::magnitude(row[j]));
     return ZeroAtOrBelow<M>{relative * largest};
   }
 }
@@ -64,25 +65,25 @@ auto zeroRule(const Ket<Bra<T, C>, R>& a, std::optional<Tolerance> tolerance) {
   return zeroRuleOver<T, R, C>(a, tolerance);
 }
 
-// Whether every entry of an array is finite; every entry is tested, so that the loop needs no
-// branch.
+// Whether the entries of columns from to C - 1 of an array are finite; every entry is tested,
+// so that the loop needs no branch.
 template <class T, int R, int C>
-bool allFinite(const T (&entries)[R][C]) {
+bool allFinite(const T (&entries)[R][C], int from = 0) {
   bool finite = true;
   for (const auto& row : entries)
-    for (const T& x : row) finite = ordavine::isFinite(x) && finite;
+    for (int j = from; j < C; ++j) finite = ordavine::isFinite(row[j]) && finite;
   return finite;
 }
 
-// solve and inverse on an ArraySystem, with the checks of checkedCall on its arrays: the same
+// solve and inverse on an ArraySystem, with the checks of checkedCall on its array: the same
 // pivots, operations and failures as on the matrix's rows, without copying a block.
 template <class X, class T, int N, int K>
 Result<Ket<X, N>> solveInArrays(ArraySystem<T, N, K>& system, std::optional<Tolerance> tolerance) {
-  if (!allFinite(system.a) || !allFinite(system.b)) return Failure::notFinite;
+  if (!allFinite(system.m)) return Failure::notFinite;
   return watchingOverflow<T>([&]() -> Result<Ket<X, N>> {
     T t;
-    if (system.reduce(t, zeroRuleOver<T, N, N>(system.a, tolerance)) < N) return Failure::singular;
-    if (!allFinite(system.b)) return Failure::notFinite;
+    if (system.reduce(t, zeroRuleOver<T, N, N>(system.m, tolerance)) < N) return Failure::singular;
+    if (!allFinite(system.m, N)) return Failure::notFinite;
     return system.template solution<X>();
   });
 }
