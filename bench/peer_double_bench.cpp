@@ -59,6 +59,16 @@ void eigenInverse(benchmark::State& state) {
   peer::timeInverse(state, operands<N>().eigen);
 }
 
+// What an inverse of ours cannot do without: making its result, a column of n rows in n + 1
+// blocks, and releasing it. Not a comparison; it says how near the inverse is to that floor.
+template <int N>
+void resultBlocks(benchmark::State& state) {
+  for (auto _ : state) {
+    ordavine::Matrix<double, N, N> x;
+    benchmark::DoNotOptimize(x.write());
+  }
+}
+
 BENCHMARK(oursSolve<4>)->Name("solve_double/4/ours");
 BENCHMARK(eigenSolve<4>)->Name("solve_double/4/eigen");
 BENCHMARK(oursSolve<8>)->Name("solve_double/8/ours");
@@ -71,5 +81,8 @@ BENCHMARK(oursInverse<4>)->Name("inverse_double/4/ours");
 BENCHMARK(eigenInverse<4>)->Name("inverse_double/4/eigen");
 BENCHMARK(oursInverse<8>)->Name("inverse_double/8/ours");
 BENCHMARK(eigenInverse<8>)->Name("inverse_double/8/eigen");
+BENCHMARK(resultBlocks<2>)->Name("inverse_double/2/result_blocks");
+BENCHMARK(resultBlocks<4>)->Name("inverse_double/4/result_blocks");
+BENCHMARK(resultBlocks<8>)->Name("inverse_double/8/result_blocks");
 
 }  // namespace

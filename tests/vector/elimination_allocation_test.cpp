@@ -26,7 +26,7 @@ Matrix<double, N, N> dominant() {
 }
 
 struct Counts {
-  std::size_t division, inverse;
+  std::size_t division, inverse, exactDivision;
 };
 
 template <int N>
@@ -44,12 +44,23 @@ Counts allocationsOfOrder() {
     const auto x = inverse(a);
     counts.inverse = scope.allocations();
   }
+  // Fractions stay in the rows' blocks, which the elimination copies once each.
+  Matrix<Fraction<long long>, N, N> exact;
+  for (int i = 0; i < N; ++i)
+    for (int j = 0; j < N; ++j) exact[i][j] = Fraction<long long>(i == j ? 2 * N : 1);
+  const Ket<Fraction<long long>, N> ones(Fraction<long long>(1));
+  {
+    const AllocationScope scope;
+    const auto x = ones / exact;
+    counts.exactDivision = scope.allocations();
+  }
   return counts;
 }
 
-// b / a copies a's column and its n rows and b's column once: n + 2 blocks. The inverse also
-// builds the identity (n + 1 blocks) and copies its rows as the elimination writes them: of the
-// order of 3n. Building every row operation's result anew would take of the order of n^2.
+// Over doubles the elimination works on arrays of its own: b / a allocates its result's column
+// alone, the inverse its result's column and n rows. Over fractions it works on the rows'
+// blocks: b / a copies a's column and its n rows and b's column once, n + 2 blocks. Building
+// every row operation's result anew would take of the order of n^2.
 TEST(EliminationAllocations, GrowWithTheOrderNotItsSquare) {
   const struct {
     int n;
@@ -57,8 +68,9 @@ TEST(EliminationAllocations, GrowWithTheOrderNotItsSquare) {
   } cases[] = {{4, allocationsOfOrder<4>()}, {8, allocationsOfOrder<8>()}, {16, allocationsOfOrder<16>()}};
   for (const auto& c : cases) {
     const auto n = static_cast<std::size_t>(c.n);
-    EXPECT_LE(c.counts.division, n + 2) << "n = " << c.n;
-    EXPECT_LE(c.counts.inverse, 3 * n + 4) << "n = " << c.n;
+    EXPECT_EQ(c.counts.division, 1u) << "n = " << c.n;
+    EXPECT_EQ(c.counts.inverse, n + 1) << "n = " << c.n;
+    EXPECT_LE(c.counts.exactDivision, n + 2) << "n = " << c.n;
   }
 }
 

@@ -7,7 +7,45 @@
 #include <ordavine/vector/finite.h>
 #include <ordavine/vector/result.h>
 
+#include <complex>
+#include <concepts>
+
 namespace ordavine::detail {
+
+// The numbers a Vector kind holds at the bottom of its nesting; a number itself.
+template <class V>
+struct InnermostOf {
+  using type = V;
+};
+template <VectorKind V>
+struct InnermostOf<V> {
+  using type = typename InnermostOf<typename V::ElementType>::type;
+};
+template <class V>
+using Innermost = typename InnermostOf<V>::type;
+
+// Whether arithmetic over T may wrap and raise the overflow flag. The language's floating-point
+// numbers, and complex numbers of them, round instead and never touch it.
+template <class T>
+inline constexpr bool mayWrap = true;
+template <std::floating_point R>
+inline constexpr bool mayWrap<R> = false;
+template <std::floating_point R>
+inline constexpr bool mayWrap<std::complex<R>> = false;
+
+// compute(), and overflow instead of its result when the arithmetic of one of the Ts wrapped
+// meanwhile. The flag is watched only where one of them may wrap.
+template <class... T, class Compute>
+auto watchingOverflow(Compute compute) -> decltype(compute()) {
+  if constexpr (!(mayWrap<T> || ...)) {
+    return compute();
+  } else {
+    const OverflowScope overflow;
+    auto result = compute();
+    if (overflow.wrapped()) return Failure::overflow;
+    return result;
+  }
+}
 
 // compute() returns a Result, empty when it found no value of its own (a singular matrix). The
 // overflow flag is watched as the floating-point flags are: the call never lowers it, and
@@ -16,11 +54,11 @@ namespace ordavine::detail {
 template <class Compute, class... Operands>
 auto checkedCall(Compute compute, const Operands&... operands) -> decltype(compute()) {
   if (!(ordavine::isFinite(operands) && ...)) return Failure::notFinite;
-  const OverflowScope overflow;
-  auto result = compute();
-  if (overflow.wrapped()) return Failure::overflow;
-  if (result && !ordavine::isFinite(*result)) return Failure::notFinite;
-  return result;
+  return watchingOverflow<Innermost<Operands>...>([&]() -> decltype(compute()) {
+    auto result = compute();
+    if (result && !ordavine::isFinite(*result)) return Failure::notFinite;
+    return result;
+  });
 }
 
 }  // namespace ordavine::detail

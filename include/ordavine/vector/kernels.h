@@ -43,6 +43,14 @@ void subtractScaledElements(D* dst, const S& s, const B* b, int n) {
   for (int i = 0; i < n; ++i) dst[i] = dst[i] - s * b[i];
 }
 
+// The same where the caller knows that dst and b do not overlap (rows of one array): the
+// compiler may then form several elements at once, each with the same product and difference,
+// so every result keeps its bits.
+template <class D, class S, class B>
+void subtractScaledElementsApart(D* __restrict dst, const S& s, const B* __restrict b, int n) {
+  for (int i = 0; i < n; ++i) dst[i] = dst[i] - s * b[i];
+}
+
 // acc = ((acc + a[0]*b[0]) + a[1]*b[1]) + ...: the accumulator is always the left operand.
 template <class Acc, class A, class B>
 void accumulateProducts(Acc& acc, const A* a, const B* b, int n) {

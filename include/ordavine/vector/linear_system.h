@@ -9,6 +9,7 @@
 #include <ordavine/vector/arithmetic.h>
 
 #include <concepts>
+#include <type_traits>
 #include <utility>
 
 namespace ordavine {
@@ -29,16 +30,47 @@ template <class T, int N, class X, class Rule = ExactZero>
   requires FieldElement<T>
 int gaussJordan(X* x, Bra<T, N>* rows, T& t, int n, const Rule& rule = {});
 
+template <class T, int N, int K>
+struct ArraySystem;
+
+// Whether an elimination over T with K right-hand-side columns (1 for a column of single
+// entries) may run on arrays of its own on the stack instead of on copies of the rows' blocks:
+// T is a plain number that rounds, copied as bytes, and the arrays are small. The operations
+// are the elimination's in the same order, so every result keeps its bits; only the storage
+// differs, and the blocks of the rows are neither copied nor un-shared.
+template <class T, int N, int K>
+concept EliminatesInArrays = !VectorKind<T> && !isExact<T>() && std::is_trivially_copyable_v<T> &&
+                             std::default_initializable<T> && sizeof(T) * N * (N + K) <= 32768;
+
+// The number of right-hand-side columns of an entry X of a column: a row's length, 1 for one
+// element.
+template <class X>
+constexpr int columnsOf() {
+  if constexpr (VectorKind<X>) {
+    return X::size;
+  } else {
+    return 1;
+  }
+}
+
 // Runs the elimination of a * X = x on a shared copy of a, leaving the solution in x; returns
 // the number of columns that found a usable pivot. N means x now holds the X with a * X = x;
 // a smaller count k means column k had none (a is singular, or its element type could invert
 // none of the candidates) and x is only as far as the elimination got. b / a ignores the
-// count; solve and inverse (vector/solve.h) turn it into an empty result.
+// count; solve and inverse (vector/solve.h) turn it into an empty result. Over a plain number
+// (EliminatesInArrays) the same elimination runs on an ArraySystem, and x becomes a new column.
 template <class X, class T, int N, class Rule = ExactZero>
   requires FieldElement<T>
 int eliminate(Ket<X, N>& x, Ket<Bra<T, N>, N> a, const Rule& rule = {}) {
   T t;
-  return gaussJordan(x.write(), a.write(), t, N, rule);
+  if constexpr (EliminatesInArrays<T, N, columnsOf<X>()>) {
+    ArraySystem<T, N, columnsOf<X>()> system(a, x);
+    const int pivots = system.reduce(t, rule);
+    x = system.template solution<X>();
+    return pivots;
+  } else {
+    return gaussJordan(x.write(), a.write(), t, N, rule);
+  }
 }
 
 }  // namespace detail
@@ -74,6 +106,14 @@ namespace detail {
 template <class V, class T>
 concept RowOf = RowKind<V> && std::same_as<ElementOf<V>, T>;
 
+// A row of C elements in an ArraySystem's own array: exchanged by its address, changed in
+// place, read without any test of sharing.
+template <class T, int C>
+struct ArrayRow {
+  T* elements;
+  T& operator[](int k) const { return elements[k]; }
+};
+
 // The two row operations, row = t * row and row = row - t * pivotRow, with the same products
 // and differences in the same order as the Vector arithmetic forms them. A row of T's is
 // un-shared once and its elements written in place, so the operation allocates no row (an
@@ -99,6 +139,18 @@ void subtractMultiple(V& row, const T& t, const V& pivotRow) {
   }
 }
 
+// The same operations on rows of an ArraySystem. The two rows of a difference are different
+// rows of one array.
+template <class T, int C>
+void scaleRow(ArrayRow<T, C>& row, const T& t) {
+  scaleElementsLeftInPlace(row.elements, t, C);
+}
+
+template <class T, int C>
+void subtractMultiple(ArrayRow<T, C>& row, const T& t, const ArrayRow<T, C>& pivotRow) {
+  subtractScaledElementsApart(row.elements, t, pivotRow.elements, C);
+}
+
 // The row of column k's pivot among rows first to n - 1, with its reciprocal left in t; n when
 // no candidate is usable. The rule is the element type's (ElementTraits<T>::exact). An exact
 // type takes the first usable candidate, the diagonal first and then the nearest below: in
@@ -106,8 +158,8 @@ void subtractMultiple(V& row, const T& t, const V& pivotRow) {
 // arithmetic rounds takes the candidate of largest magnitude (partial pivoting), the first of
 // equal ones, which under ZeroAtOrBelow must also lie above the bound: a candidate that is zero
 // but for rounding is not zero to ==, and dividing by it would swamp the solution.
-template <class T, int C, class Rule = ExactZero>
-int choosePivot(Bra<T, C>* rows, int k, int first, int n, T& t, const Rule& rule = {}) {
+template <class T, class Row, class Rule = ExactZero>
+int choosePivot(Row* rows, int k, int first, int n, T& t, const Rule& rule = {}) {
   int r = first;
   if constexpr (isExact<T>()) {
     while (r < n && !invertPivot(rows[r][k], t)) ++r;
@@ -134,8 +186,8 @@ int choosePivot(Bra<T, C>* rows, int k, int first, int n, T& t, const Rule& rule
 // is scaled to hold one there, and every row below, including those whose multiplier is zero,
 // loses the multiple of it that clears column k. Right-hand sides x (none, or one array)
 // follow their rows. The multiplier is the left factor, so elements need not commute.
-template <class T, int C, class... X>
-void clearBelow(Bra<T, C>* rows, int p, int k, int n, T& t, X*... x) {
+template <class T, class Row, class... X>
+void clearBelow(Row* rows, int p, int k, int n, T& t, X*... x) {
   scaleRow(rows[p], t);
   (scaleRow(x[p], t), ...);
   for (int r = p + 1; r < n; ++r) {
@@ -154,9 +206,11 @@ void clearBelow(Bra<T, C>* rows, int p, int k, int n, T& t, X*... x) {
 // the forward phase; the backward phase then still clears the columns above every pivot
 // found, so the reduced columns read as the identity. The call always returns normally and
 // never divides by zero.
-template <class T, int N, class X, class Rule>
-  requires FieldElement<T>
-int gaussJordan(X* x, Bra<T, N>* rows, T& t, int n, const Rule& rule) {
+//
+// Rows are the handles of a matrix's rows, with the right-hand sides x beside them, or the rows
+// of an ArraySystem, which hold their right-hand sides.
+template <class T, class Row, class Rule, class... X>
+int reduceRows(Row* rows, T& t, int n, const Rule& rule, X*... x) {
   int pivots = 0;
   for (int p = 0; p < n; ++p) {
     const int r = choosePivot(rows, p, p, n, t, rule);
@@ -166,9 +220,9 @@ int gaussJordan(X* x, Bra<T, N>* rows, T& t, int n, const Rule& rule) {
       // element is copied.
       using std::swap;
       swap(rows[p], rows[r]);
-      swap(x[p], x[r]);
+      (swap(x[p], x[r]), ...);
     }
-    clearBelow(rows, p, p, n, t, x);
+    clearBelow(rows, p, p, n, t, x...);
     pivots = p + 1;
   }
   // Row 0 is the top row: its column needs no backward step.
@@ -176,11 +230,81 @@ int gaussJordan(X* x, Bra<T, N>* rows, T& t, int n, const Rule& rule) {
     for (int r = p - 1; r >= 0; --r) {
       t = rows[r][p];
       subtractMultiple(rows[r], t, rows[p]);
-      subtractMultiple(x[r], t, x[p]);
+      (subtractMultiple(x[r], t, x[p]), ...);
     }
   }
   return pivots;
 }
+
+template <class T, int N, class X, class Rule>
+  requires FieldElement<T>
+int gaussJordan(X* x, Bra<T, N>* rows, T& t, int n, const Rule& rule) {
+  return reduceRows(rows, t, n, rule, x);
+}
+
+// A system a * X = b copied into an array of T on the stack, for an elimination over a plain
+// number (EliminatesInArrays): row i holds a's row i and then the K right-hand-side entries of
+// equation i, so that one row operation covers both with the same multiplier. Each element's
+// operations are those it meets in a row of a or of b, in the same order. The elimination
+// exchanges the rows' addresses, so row i of the solution is where rows[i] points.
+template <class T, int N, int K>
+struct ArraySystem {
+  static constexpr int width = N + K;
+  T m[N][width];
+  ArrayRow<T, width> rows[N];
+
+  // a, and b's entries; or, without a column, the identity of order N on the right (K = N).
+  template <class X>
+  ArraySystem(const Ket<Bra<T, N>, N>& matrix, const Ket<X, N>& column) : ArraySystem(matrix, MatrixAlone{}) {
+    for (int i = 0; i < N; ++i) {
+      if constexpr (VectorKind<X>) {
+        const T* const entries = column.read()[i].read();
+        for (int j = 0; j < K; ++j) m[i][N + j] = entries[j];
+      } else {
+        m[i][N] = column.read()[i];
+      }
+    }
+  }
+  explicit ArraySystem(const Ket<Bra<T, N>, N>& matrix)
+    requires(K == N)
+      : ArraySystem(matrix, MatrixAlone{}) {
+    for (int i = 0; i < N; ++i)
+      for (int j = 0; j < N; ++j) m[i][N + j] = i == j ? T(1) : T(0);
+  }
+  ArraySystem(const ArraySystem&) = delete;
+  ArraySystem& operator=(const ArraySystem&) = delete;
+
+  template <class Rule>
+  int reduce(T& t, const Rule& rule) {
+    return reduceRows(rows, t, N, rule);
+  }
+
+  // The right-hand sides as they stand, in a new column of X.
+  template <class X>
+  Ket<X, N> solution() const {
+    Ket<X, N> x;
+    X* const entries = x.write();
+    for (int i = 0; i < N; ++i) {
+      if constexpr (VectorKind<X>) {
+        T* const row = entries[i].write();
+        for (int j = 0; j < K; ++j) row[j] = rows[i][N + j];
+      } else {
+        entries[i] = rows[i][N];
+      }
+    }
+    return x;
+  }
+
+private:
+  struct MatrixAlone {};
+  ArraySystem(const Ket<Bra<T, N>, N>& matrix, MatrixAlone /*unused*/) {
+    for (int i = 0; i < N; ++i) {
+      rows[i].elements = m[i];
+      const T* const row = matrix.read()[i].read();
+      for (int j = 0; j < N; ++j) m[i][j] = row[j];
+    }
+  }
+};
 
 }  // namespace detail
 

@@ -44,8 +44,10 @@ namespace detail {
 // How a call over T takes a pivot for zero: as b / a does for an exact type; for one that
 // rounds, at or below the bound of the tolerance (by default min(R, C) times T's epsilon) over
 // a's entries, which are finite by the time it is asked.
-template <class T, int R, int C>
-auto zeroRule(const Ket<Bra<T, C>, R>& a, std::optional<Tolerance> tolerance) {
+// Rows is a's rows: the matrix itself, or the array of an ArraySystem, whose rows hold a's C
+// columns first.
+template <class T, int R, int C, class Rows>
+auto zeroRuleOver(const Rows& rows, std::optional<Tolerance> tolerance) {
   if constexpr (isExact<T>()) {
     return ExactZero{};
   } else {
@@ -55,8 +57,8 @@ auto zeroRule(const Ket<Bra<T, C>, R>& a, std::optional<Tolerance> tolerance) {
     const M relative = tolerance ? static_cast<M>(tolerance->relative)
                                  : static_cast<M>(std::min(R, C)) * static_cast<M>(ElementTraits<T>::epsilon);
     M largest(0);
-    for (const Bra<T, C>& row : a)
-      for (const T& x : row) largest = std::max(largest, detail::magnitude(x));
+    for (const auto& row : rows)
+      for (int j = 0; j < C; ++j) largest = std::max(largest, detail::magnitude(row[j]));
     return ZeroAtOrBelow<M>{relative * largest};
   }
 }
@@ -80,24 +82,64 @@ std::optional<Result<Ket<X, N>>> solvedOverIntegers(const Ket<Bra<Fraction<I>, N
   return std::nullopt;
 }
 
+template <class T, int R, int C>
+auto zeroRule(const Ket<Bra<T, C>, R>& a, std::optional<Tolerance> tolerance) {
+  return zeroRuleOver<T, R, C>(a, tolerance);
+}
+
+// Whether the entries of columns from to C - 1 of an array are finite; every entry is tested,
+// so that the loop needs no branch.
+template <class T, int R, int C>
+bool allFinite(const T (&entries)[R][C], int from = 0) {
+  bool finite = true;
+  for (const auto& row : entries)
+    for (int j = from; j < C; ++j) finite = ordavine::isFinite(row[j]) && finite;
+  return finite;
+}
+
+// solve and inverse on an ArraySystem, with the checks of checkedCall on its array: the same
+// pivots, operations and failures as on the matrix's rows, without copying a block.
+template <class X, class T, int N, int K>
+Result<Ket<X, N>> solveInArrays(ArraySystem<T, N, K>& system, std::optional<Tolerance> tolerance) {
+  if (!allFinite(system.m)) return Failure::notFinite;
+  return watchingOverflow<T>([&]() -> Result<Ket<X, N>> {
+    T t;
+    if (system.reduce(t, zeroRuleOver<T, N, N>(system.m, tolerance)) < N) return Failure::singular;
+    if (!allFinite(system.m, N)) return Failure::notFinite;
+    return system.template solution<X>();
+  });
+}
+
 template <class X, class T, int N>
 Result<Ket<X, N>> solveChecked(const Ket<Bra<T, N>, N>& a, const Ket<X, N>& b,
                                std::optional<Tolerance> tolerance) {
-  return checkedCall(
-      [&]() -> Result<Ket<X, N>> {
-        if constexpr (FractionType<T>) {
-          if (auto solved = solvedOverIntegers(a, b)) return *std::move(solved);
-        }
-        Ket<X, N> x = b;
-        if (eliminate(x, a, zeroRule(a, tolerance)) < N) return Failure::singular;
-        return x;
-      },
-      a, b);
+  if constexpr (EliminatesInArrays<T, N, columnsOf<X>()>) {
+    ArraySystem<T, N, columnsOf<X>()> system(a, b);
+    return solveInArrays<X>(system, tolerance);
+  } else {
+    return checkedCall(
+        [&]() -> Result<Ket<X, N>> {
+          if constexpr (FractionType<T>) {
+            if (auto solved = solvedOverIntegers(a, b)) return *std::move(solved);
+          }
+          Ket<X, N> x = b;
+          if (eliminate(x, a, zeroRule(a, tolerance)) < N) return Failure::singular;
+          return x;
+        },
+        a, b);
+  }
 }
 
 template <class T, int N>
 Result<Matrix<T, N, N>> inverseChecked(const Ket<Bra<T, N>, N>& a, std::optional<Tolerance> tolerance) {
-  Result<Ket<Bra<T, N>, N>> x = solveChecked(a, Ket<Bra<T, N>, N>(T(1)), tolerance);
+  Result<Ket<Bra<T, N>, N>> x = [&] {
+    if constexpr (EliminatesInArrays<T, N, N>) {
+      ArraySystem<T, N, N> system(a);  // the identity on the right, built in place
+      return solveInArrays<Bra<T, N>>(system, tolerance);
+    } else {
+      return solveChecked(a, Ket<Bra<T, N>, N>(T(1)), tolerance);
+    }
+  }();
   if (const std::optional<Failure> failure = x.failure()) return *failure;
   return Matrix<T, N, N>(*std::move(x));
 }
