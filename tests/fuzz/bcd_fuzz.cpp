@@ -216,7 +216,7 @@ std::string expectedText(const bcd& r) {
   char text[64];
   if (r.kind() != bcd::Kind::finite) {
     const long double special = r.kind() == bcd::Kind::nan ? std::numeric_limits<long double>::quiet_NaN()
-                                                            : std::numeric_limits<long double>::infinity();
+                                                           : std::numeric_limits<long double>::infinity();
     std::snprintf(text, sizeof text, "%.3g", static_cast<double>(r.negative() ? -special : special));
     return text;
   }
@@ -257,7 +257,8 @@ void checkPrinted(const bcd& r) {
 // fromParts takes a coefficient below 10^18 and an exponent within the limit, and holds the
 // value without trailing zeros (zero as 0 × 10^0), keeping the sign; anything else it refuses.
 void checkFromParts(bool negative, std::uint64_t coefficient, std::int32_t exponent) {
-  const bool valid = coefficient < kTen18 && exponent >= -bcd::exponentLimit && exponent <= bcd::exponentLimit;
+  const bool valid =
+      coefficient < kTen18 && exponent >= -bcd::exponentLimit && exponent <= bcd::exponentLimit;
   bcd r;
   try {
     r = bcd::fromParts(negative, coefficient, exponent);
