@@ -37,8 +37,11 @@ using namespace ordavine;
 
 namespace {
 
-void check(bool condition) {
-  if (!condition) std::abort();
+// Aborts, naming the line of the check that failed, so that a finding says what it broke.
+void check(bool condition, unsigned line = __builtin_LINE()) {
+  if (condition) return;
+  std::fprintf(stderr, "check failed: %s:%u\n", __FILE__, line);
+  std::abort();
 }
 
 // A nonnegative integer as 32-bit limbs, least significant first.

@@ -15,6 +15,7 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <limits>
@@ -25,8 +26,11 @@ namespace {
 
 __extension__ typedef __int128 Wide;
 
-void check(bool condition) {
-  if (!condition) std::abort();
+// Aborts, naming the line of the check that failed, so that a finding says what it broke.
+void check(bool condition, unsigned line = __builtin_LINE()) {
+  if (condition) return;
+  std::fprintf(stderr, "check failed: %s:%u\n", __FILE__, line);
+  std::abort();
 }
 
 Wide magnitude(Wide x) { return x < 0 ? -x : x; }

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <memory>
@@ -35,8 +36,11 @@ constexpr std::size_t kMaxBoxes = 1000;
 constexpr std::size_t kMaxStack = 64;
 constexpr std::size_t kMaxScratch = std::size_t{1} << 22;
 
-void check(bool condition) {
-  if (!condition) std::abort();
+// Aborts, naming the line of the check that failed, so that a finding says what it broke.
+void check(bool condition, unsigned line = __builtin_LINE()) {
+  if (condition) return;
+  std::fprintf(stderr, "check failed: %s:%u\n", __FILE__, line);
+  std::abort();
 }
 
 struct Built {
