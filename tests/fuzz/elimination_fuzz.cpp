@@ -287,6 +287,28 @@ void checkRoundingSystem(FuzzInput& input) {
   for (int i = 0; i < N; ++i)
     for (int j = 0; j < N; ++j) a[i][j] = roundingEntry<T>(input, exactA[i][j], finiteA);
   for (int i = 0; i < N; ++i) b[i] = roundingEntry<T>(input, exactB[i], finiteB);
+  // Now and then each equation is scaled by a power of two (of ten for bcd), exactly: the
+  // solution stays the exact one, while the pivots spread over many orders of magnitude, as
+  // far below the largest entry as a pivot tolerance must still take them.
+  std::vector<long double> scale(N, 1);
+  if ((input.byte() & 1) != 0) {
+    for (int i = 0; i < N; ++i) {
+      const int shift = input.byte() % 25;
+      if constexpr (std::is_same_v<T, bcd>) {
+        scale[i] = std::pow(10.0L, -(shift / 3));
+        const auto scaled = [&](const bcd& x) {
+          if (x.kind() != bcd::Kind::finite) return x;
+          return bcd::fromParts(x.negative(), x.coefficient(), x.exponent() - shift / 3);
+        };
+        for (int j = 0; j < N; ++j) a[i][j] = scaled(a.read()[i].read()[j]);
+        b[i] = scaled(b.read()[i]);
+      } else {
+        scale[i] = std::ldexp(1.0L, -shift);
+        for (int j = 0; j < N; ++j) a[i][j] = std::ldexp(a.read()[i].read()[j], -shift);
+        b[i] = std::ldexp(b.read()[i], -shift);
+      }
+    }
+  }
 
   const auto solved = solve(a, b);
   const auto inverted = ordavine::inverse(a);
@@ -345,15 +367,17 @@ void checkRoundingSystem(FuzzInput& input) {
   }
 
   const Grid exactInverse = inverse(exactA, exactDet);
+  // The inverse of the scaled matrix has its columns divided by the scales.
   long double normInverse = 0;
   for (int i = 0; i < N; ++i) {
     long double row = 0;
-    for (int j = 0; j < N; ++j) row += std::fabs(real(exactInverse[i][j]));
+    for (int j = 0; j < N; ++j) row += std::fabs(real(exactInverse[i][j])) / scale[j];
     normInverse = std::max(normInverse, row);
   }
   const long double condition = normA * normInverse;
-  // Far from the tolerance at which a pivot counts as zero (N times the epsilon, relative).
-  if (condition > 1e10L) return;
+  // Its pivots then lie far above the tolerance at which a pivot counts as zero (N times the
+  // epsilon, relative to the largest entry).
+  if (condition > 1e12L) return;
   check(solved.has_value() == finiteB && inverted && rankOfA && *rankOfA == N);
   if (!finiteB) return;
   long double normExact = 0;
