@@ -358,9 +358,9 @@ void checkSoftware(long double x, long double y, std::uint8_t op) {
 }  // namespace
 
 // An exact comparison near the ends of the range multiplies numbers of some 11,000 bits, and
-// the library's conversions there work on as many: an input is cut off after this many
-// operations to keep the runs many.
-constexpr int kMaxOperations = 32;
+// the library's conversions there work on as many. The operations share no state, so an input
+// of a few explores as much as a long one: it is cut off after this many, to keep the runs many.
+constexpr int kMaxOperations = 8;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput input(data, size);

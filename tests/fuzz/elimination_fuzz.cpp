@@ -245,8 +245,8 @@ void checkSystem(FuzzInput& input) {
 // is zero, giving an infinity or (0 over 0) a NaN. The results are checked in long double:
 // - an entry not finite gives notFinite, and nothing else fails but singular;
 // - for a matrix whose exact determinant is not zero, a solution's residual A x - b, and an
-//   inverse's A X - I, are within rounding of the sizes of the products, for a backward stable
-//   elimination with partial pivoting;
+//   inverse's A X - I, are within the rounding that Gauss-Jordan elimination with partial
+//   pivoting allows;
 // - a matrix whose exact determinant is not zero and whose condition number (from the exact
 //   inverse) is moderate is solved, inverted and of full rank, and the solution is within the
 //   condition number times rounding of the exact one.
@@ -327,16 +327,26 @@ void checkRoundingSystem(FuzzInput& input) {
   const Q exactDet = determinant(exactA);
   if (exactDet.n == 0) return;
 
-  // Sizes in the infinity norm, in long double.
+  // The norms, in the infinity norm and long double, of A and of its exact inverse, the inverse
+  // of the scaled matrix having its columns divided by the scales.
+  const Grid exactInverse = inverse(exactA, exactDet);
   long double normA = 0;
+  long double normInverse = 0;
   for (int i = 0; i < N; ++i) {
     long double row = 0;
-    for (int j = 0; j < N; ++j) row += std::fabs(real(a.read()[i].read()[j]));
+    long double inverseRow = 0;
+    for (int j = 0; j < N; ++j) {
+      row += std::fabs(real(a.read()[i].read()[j]));
+      inverseRow += std::fabs(real(exactInverse[i][j])) / scale[j];
+    }
     normA = std::max(normA, row);
+    normInverse = std::max(normInverse, inverseRow);
   }
-  // Partial pivoting lets the entries grow by at most 2^(N-1); the factor allows for the
-  // rounding of each of the N steps and of the back substitution.
+  // Gauss-Jordan elimination is forward stable, not backward stable: its error in x is within a
+  // small multiple of the unit roundoff (tolerance, with room to spare) times the condition
+  // number times |x|, and so its residual within |A| times that, not within rounding of |A| |x|.
   const long double tolerance = 16 * N * (1 << N) * kEpsilon<T>;
+  const long double residualScale = normA * normInverse * normA;
   if (solved && finiteB) {
     long double normX = 0;
     long double normB = 0;
@@ -347,33 +357,22 @@ void checkRoundingSystem(FuzzInput& input) {
     for (int i = 0; i < N; ++i) {
       long double residual = -real(b.read()[i]);
       for (int j = 0; j < N; ++j) residual += real(a.read()[i].read()[j]) * real(solved->read()[j]);
-      check(std::fabs(residual) <= tolerance * (normA * normX + normB));
+      check(std::fabs(residual) <= tolerance * (residualScale * normX + normB));
     }
   }
   if (inverted) {
     long double normX = 0;
-    for (int i = 0; i < N; ++i) {
-      long double row = 0;
-      for (int j = 0; j < N; ++j) row += std::fabs(real(inverted->read()[i].read()[j]));
-      normX = std::max(normX, row);
-    }
+    for (int i = 0; i < N; ++i)
+      for (int j = 0; j < N; ++j) normX = std::max(normX, std::fabs(real(inverted->read()[i].read()[j])));
     for (int i = 0; i < N; ++i)
       for (int j = 0; j < N; ++j) {
         long double residual = i == j ? -1 : 0;
         for (int k = 0; k < N; ++k)
           residual += real(a.read()[i].read()[k]) * real(inverted->read()[k].read()[j]);
-        check(std::fabs(residual) <= tolerance * normA * normX);
+        check(std::fabs(residual) <= tolerance * (residualScale * normX + 1));
       }
   }
 
-  const Grid exactInverse = inverse(exactA, exactDet);
-  // The inverse of the scaled matrix has its columns divided by the scales.
-  long double normInverse = 0;
-  for (int i = 0; i < N; ++i) {
-    long double row = 0;
-    for (int j = 0; j < N; ++j) row += std::fabs(real(exactInverse[i][j])) / scale[j];
-    normInverse = std::max(normInverse, row);
-  }
   const long double condition = normA * normInverse;
   // Its pivots then lie far above the tolerance at which a pivot counts as zero (N times the
   // epsilon, relative to the largest entry).
