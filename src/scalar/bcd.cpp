@@ -219,9 +219,11 @@ bool nearestQuotient(bool negative, std::uint64_t coefficient, int k, Extended& 
   return true;
 }
 
-// The nearest Real to a bcd: Extended, or the host's long double where it is the same format.
+// The nearest Real to a bcd whose value toBinary below does not reach: an infinity or NaN, or an
+// exponent beyond the powers of ten that the extended format holds exactly. Out of line, so that
+// the everyday conversions keep a small frame.
 template <class Real>
-Real toBinary(const bcd& x) {
+[[gnu::noinline]] Real toBinaryBeyondExactPowers(const bcd& x) {
   const bool negative = x.negative();
   if (x.kind() == bcd::Kind::nan) {
     return fromExtended<Real>(Extended::quietNaN(negative));
@@ -231,24 +233,6 @@ Real toBinary(const bcd& x) {
   }
   const std::uint64_t coefficient = x.coefficient();
   const int exponent = x.exponent();
-  if (coefficient == 0) {
-    return withSign(negative, fromExtended<Real>(Extended{}));
-  }
-  // The coefficient (below 2^60) and small powers of ten are exact, so one multiplication or
-  // division gives the correctly rounded result.
-  if (exponent >= 0 && exponent < exactPowersOfTen) {
-    return withSign(negative, fromInteger<Real>(coefficient) *
-                                  binaryPowersOfTen<Real>[static_cast<std::size_t>(exponent)]);
-  }
-  if (exponent < 0 && -exponent < exactPowersOfTen) {
-    // Software divides slowly: it takes the reciprocal's way.
-    if constexpr (std::is_same_v<Real, Extended>) {
-      Extended quotient;
-      if (nearestQuotient(negative, coefficient, -exponent, quotient)) return quotient;
-    }
-    return withSign(negative, fromInteger<Real>(coefficient) /
-                                  binaryPowersOfTen<Real>[static_cast<std::size_t>(-exponent)]);
-  }
   if (exponent < 0 && -exponent < reciprocalsOfFive) {
     Extended quotient;
     if (nearestQuotient(negative, coefficient, -exponent, quotient)) return fromExtended<Real>(quotient);
@@ -274,6 +258,53 @@ Real toBinary(const bcd& x) {
   magnitude.shiftLeft(scale);
   const bool inexact = magnitude.divideByPowerOfFive(fives);
   return fromExtended<Real>(nearestExtended(negative, magnitude, exponent - scale, inexact));
+}
+
+// The nearest Real to a bcd: Extended, or the host's long double where it is the same format.
+template <class Real>
+Real toBinary(const bcd& x) {
+  const bool negative = x.negative();
+  const std::uint64_t coefficient = x.coefficient();
+  const int exponent = x.exponent();
+  if (x.kind() != bcd::Kind::finite || exponent <= -exactPowersOfTen || exponent >= exactPowersOfTen) {
+    return toBinaryBeyondExactPowers<Real>(x);
+  }
+  if (coefficient == 0) {
+    return withSign(negative, fromExtended<Real>(Extended{}));
+  }
+  // The coefficient (below 2^60) and small powers of ten are exact, so one multiplication or
+  // division gives the correctly rounded result.
+  if (exponent >= 0) {
+    return withSign(negative, fromInteger<Real>(coefficient) *
+                                  binaryPowersOfTen<Real>[static_cast<std::size_t>(exponent)]);
+  }
+  // Software divides slowly: it takes the reciprocal's way.
+  if constexpr (std::is_same_v<Real, Extended>) {
+    Extended quotient;
+    if (nearestQuotient(negative, coefficient, -exponent, quotient)) return quotient;
+  }
+  return withSign(negative, fromInteger<Real>(coefficient) /
+                                binaryPowersOfTen<Real>[static_cast<std::size_t>(-exponent)]);
+}
+
+// Whether x converts to a normal extended value or to zero: 10^-4931 lies above the smallest
+// normal, 2^-16382, and 10^4932 below the largest finite value. Eighteen digits are fewer than
+// the format holds, so such a value comes back from its conversion unchanged, and a product
+// with it of a zero is a zero.
+constexpr int smallestNormalExponent = floorLog10Pow2(1 - x87::exponentBias) + 1;
+bool convertsExactly(const bcd& x) {
+  return x.kind() == bcd::Kind::finite && ((x.exponent() >= smallestNormalExponent &&
+                                            x.exponent() <= bcd::largestLeadingExponent - bcd::maxDigits) ||
+                                           x.coefficient() == 0);
+}
+
+bool isZero(const bcd& x) { return x.kind() == bcd::Kind::finite && x.coefficient() == 0; }
+bool isOneOrMinusOne(const bcd& x) {
+  return x.kind() == bcd::Kind::finite && x.coefficient() == 1 && x.exponent() == 0;
+}
+bool sameValue(const bcd& a, const bcd& b) {
+  return a.kind() == b.kind() && a.coefficient() == b.coefficient() && a.exponent() == b.exponent() &&
+         a.negative() == b.negative();
 }
 
 }  // namespace
@@ -334,7 +365,8 @@ bcd::bcd(const Extended& value, int places) {
   // The largest extended values round up past the range (1.18973149535723176502e4932 to
   // 1.18973149535723177e4932, which converts to infinity): they round down instead, so that a
   // finite value always gives a finite one.
-  if (exponent_ + decimalDigits(coefficient_) - 1 >= largestLeadingExponent && toExtended().isInfinite()) {
+  if (exponent_ >= largestLeadingExponent - (maxDigits - 1) &&
+      exponent_ + decimalDigits(coefficient_) - 1 >= largestLeadingExponent && toExtended().isInfinite()) {
     *this = bcd(negative_, t.doubled / 2, t.exponent);
   }
 }
@@ -362,15 +394,32 @@ long double bcd::toLongDouble() const {
 
 double bcd::toDouble() const { return nearestDouble(toBinary<Binary>(*this)); }
 
+// Operands that eliminations meet in every row they have cleared give their results without
+// the conversions wherever the operands convert exactly: a zero gives the other operand, or for
+// two zeros the zero that rounding to nearest gives, -0 only for -0 + -0; a product with ±1 is
+// the other factor, with its sign; the difference of two equal values is +0.
 bcd operator+(const bcd& a, const bcd& b) {
+  if ((isZero(a) || isZero(b)) && convertsExactly(a) && convertsExactly(b)) {
+    if (!isZero(b)) return b;
+    if (!isZero(a)) return a;
+    return bcd(a.negative_ && b.negative_, 0, 0);
+  }
   return bcd(toBinary<Binary>(a) + toBinary<Binary>(b), bcd::fullPrecision);
 }
 
+// The x87 subtracts by adding the negated operand, zeros included.
 bcd operator-(const bcd& a, const bcd& b) {
+  if ((isZero(a) || isZero(b)) && convertsExactly(a) && convertsExactly(b)) return a + -b;
+  if (sameValue(a, b) && convertsExactly(a)) return bcd(false, 0, 0);
   return bcd(toBinary<Binary>(a) - toBinary<Binary>(b), bcd::fullPrecision);
 }
 
 bcd operator*(const bcd& a, const bcd& b) {
+  if ((isZero(a) || isZero(b)) && convertsExactly(a) && convertsExactly(b)) {
+    return bcd(a.negative_ != b.negative_, 0, 0);
+  }
+  if (isOneOrMinusOne(b) && convertsExactly(a)) return b.negative_ ? -a : a;
+  if (isOneOrMinusOne(a) && convertsExactly(b)) return a.negative_ ? -b : b;
   return bcd(toBinary<Binary>(a) * toBinary<Binary>(b), bcd::fullPrecision);
 }
 

@@ -28,12 +28,12 @@ constexpr BracketPieces unicodePieces{"\xE2\x9F\xA8", "\xE2\x9F\xA9", "\xE2\x8E\
                                       "\xE2\x8E\x9C", "\xE2\x8E\x9F", "\xE2\x8E\x9D", "\xE2\x8E\xA0"};
 
 // Inline with each table, so that the ASCII pieces are known literals where the programs print.
-[[gnu::always_inline]] inline TextBox& bracketWith(TextBox& box, const BracketPieces& pieces) {
+[[gnu::always_inline]] inline TextBox& bracketWith(TextBox& box, const BracketPieces& pieces,
+                                                   std::size_t height) {
   if (box.childCount() == 0) return box;
   // The brackets follow the first child, not the whole box: a row takes its height from
   // its first element, a matrix from its first column.
-  std::size_t height = 0;
-  box.firstChild()->measure(&height);
+  if (height == 0) box.firstChild()->measure(&height);
 
   // Made in the box's tree and held here until the box holds them, so that a throw on the way
   // leaves the box as it was.
@@ -58,10 +58,15 @@ constexpr BracketPieces unicodePieces{"\xE2\x9F\xA8", "\xE2\x9F\xA9", "\xE2\x8E\
 
 }  // namespace
 
-TextBox& addBrackets(TextBox& box) { return bracketWith(box, asciiPieces); }
+TextBox& addBrackets(TextBox& box) { return bracketWith(box, asciiPieces, 0); }
 
 TextBox& addBrackets(TextBox& box, BracketGlyphs glyphs) {
-  return glyphs == BracketGlyphs::Unicode ? bracketWith(box, unicodePieces) : bracketWith(box, asciiPieces);
+  return detail::addBracketsOfHeight(box, glyphs, 0);
+}
+
+TextBox& detail::addBracketsOfHeight(TextBox& box, BracketGlyphs glyphs, std::size_t firstChildHeight) {
+  return glyphs == BracketGlyphs::Unicode ? bracketWith(box, unicodePieces, firstChildHeight)
+                                          : bracketWith(box, asciiPieces, firstChildHeight);
 }
 
 TextBox& rowsToColumns(TextBox& box) {

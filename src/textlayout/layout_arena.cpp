@@ -1,31 +1,17 @@
 #include <ordavine/textlayout/layout_arena.h>
 
+#include "arena_pools.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cstddef>
 #include <new>
 #include <vector>
 
-// The sanitizers and memcheck see heap blocks, not the parts of a chunk: there every part is a
-// block of its own. CMake defines ORDA_LAYOUT_ON_HEAP for the memcheck build.
-#if !defined(ORDA_LAYOUT_ON_HEAP)
-#if defined(__SANITIZE_ADDRESS__)
-#define ORDA_LAYOUT_ON_HEAP 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORDA_LAYOUT_ON_HEAP 1
-#endif
-#endif
-#endif
-
 namespace ordavine::detail {
 
 namespace {
-#ifdef ORDA_LAYOUT_ON_HEAP
-constexpr bool pools = false;
-#else
-constexpr bool pools = true;
-#endif
+constexpr bool pools = arenaPools;
 
 // The first chunk holds the arena and a short line's boxes; chunks then double, up to a size
 // that glibc still serves from its heap rather than by mapping pages of its own.

@@ -4,6 +4,8 @@
 #include <ordavine/textlayout/text_width.h>
 #include <ordavine/textlayout/utf8.h>
 
+#include "arena_pools.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -26,6 +28,15 @@ const TextBox* boxAt(const PtrListNode* node) { return static_cast<const TextBox
 // The node after node in list, or null after the last.
 const PtrListNode* following(const PtrList& list, const PtrListNode* node) {
   return node->next != list.first() ? node->next : nullptr;
+}
+
+// Copies length bytes. Most texts of a layout are one character (a bracket piece, a separator,
+// a digit): those are stored directly rather than through a call.
+void copyText(char* to, const char* from, std::size_t length) {
+  if (length == 1)
+    *to = *from;
+  else
+    std::memcpy(to, from, length);
 }
 
 // Whether height * stride + 1 <= size (size at least 1), without forming a product that could
@@ -383,8 +394,26 @@ TextBox* TextBox::unlinkFirst() {
 
 TextBox& TextBox::appendLeaf(const char* text, Shape shape) {
   detail::LayoutArena& memory = arena();
-  // A leaf left in the arena when its node cannot be made has nothing to free.
-  link(nullptr, ::new (memory.allocate(sizeof(TextBox), alignof(TextBox))) TextBox(memory, text, shape, 0));
+  if constexpr (!detail::arenaPools) {
+    // A leaf left in the arena when its node cannot be made has nothing to free.
+    link(nullptr, ::new (memory.allocate(sizeof(TextBox), alignof(TextBox))) TextBox(memory, text, shape, 0));
+    return *this;
+  }
+  // One part holds the leaf, the list node that the append makes and the text copy: they go
+  // with the arena together. The text comes last, so nothing else stands where it ends.
+  static_assert(sizeof(TextBox) % alignof(PtrListNode) == 0);
+  constexpr std::size_t nodeAt = sizeof(TextBox);
+  constexpr std::size_t textAt = nodeAt + sizeof(PtrListNode);
+  auto* part = static_cast<char*>(memory.allocate(textAt + shape.length + 1, alignof(TextBox)));
+  auto* leaf = ::new (part) TextBox(memory, nullptr, {}, 0);
+  leaf->text_ = part + textAt;
+  leaf->length_ = shape.length;
+  leaf->width_ = shape.width;
+  copyText(leaf->text_, text, shape.length);
+  leaf->text_[shape.length] = '\0';
+  children_.insertWith(nullptr, leaf, [part](void* item, PtrListNode* next) {
+    return ::new (part + nodeAt) PtrListNode(item, next);
+  });
   return *this;
 }
 
@@ -486,7 +515,7 @@ std::size_t TextBox::render(char* buffer, std::size_t size) const {
     std::memset(buffer, ' ', total);
     for (std::size_t i = 0; i < height; ++i) buffer[i * stride + width] = '\n';
     Walk::place(*this, inner, [buffer, stride](std::size_t row, std::size_t column, const TextBox& box) {
-      std::memcpy(buffer + row * stride + column, box.text_, box.length_);
+      copyText(buffer + row * stride + column, box.text_, box.length_);
     });
   } else {
     // A line is longer than its columns by the extra bytes of its texts: one walk finds where
@@ -507,7 +536,7 @@ std::size_t TextBox::render(char* buffer, std::size_t size) const {
       shift[i] = 0;
     }
     Walk::place(*this, inner, [&](std::size_t row, std::size_t column, const TextBox& box) {
-      std::memcpy(buffer + lineStart[row] + column + shift[row], box.text_, box.length_);
+      copyText(buffer + lineStart[row] + column + shift[row], box.text_, box.length_);
       shift[row] += box.extraBytes();
     });
   }

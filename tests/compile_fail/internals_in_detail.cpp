@@ -36,8 +36,8 @@ int UInt128, BigUnsigned, multiplyWide, multiplyWidePortable, bitWidth, shiftLef
     compareQuotients, wideProduct;
 // Printing, the random source and the text decoding.
 int writeDecimalBefore, CharacterType, DecimalInteger, writtenAsLayout, lastWasRow, appendRow, appendColumn,
-    appendWithOptions, PrintedValue, joinedLines, LayoutFormatter, drawsSinceSeed, seedFromTime, decodeUtf8,
-    Utf8Character;
+    appendWithOptions, printedHeight, addBracketsOfHeight, PlainRow, PlainColumn, isMatrix, appendGrid,
+    PrintedValue, joinedLines, LayoutFormatter, drawsSinceSeed, seedFromTime, decodeUtf8, Utf8Character;
 }  // namespace ordavine
 
 namespace ordavine::detail {

@@ -469,6 +469,47 @@ TEST(BcdArithmeticAgainstTheX87, SoftwareGivesTheX87Results) {
   }
 }
 
+// A zero or a one as an operand, and the difference of two equal values, have results of their
+// own that skip the conversions: they must be what the conversions and the extended arithmetic
+// give, signs of zero included, also where an operand does not come back from the extended
+// format as it was (a denormal, an infinity from beyond the range, a NaN).
+TEST(BcdArithmetic, ZerosOnesAndEqualOperandsGiveWhatTheConversionsGive) {
+  constexpr std::uint64_t nines = 999'999'999'999'999'999;
+  const bcd others[] = {
+      bcd(1) / bcd(3),
+      bcd(-7),
+      bcd::fromParts(false, 1, -4931),          // the smallest power of ten above the denormals
+      bcd::fromParts(true, nines, -4960),       // a denormal, which keeps fewer digits
+      bcd::fromParts(false, nines, 4914),       // below the largest finite value
+      bcd::fromParts(true, nines, 4915),        // above it: an infinity
+      bcd::fromParts(false, 1, 1'000'000'000),  // far beyond the range
+      bcd(infinity, 0),
+      bcd(nan, 0),
+  };
+  std::vector<bcd> operands{bcd(0), -bcd(0), bcd(1), bcd(-1)};
+  for (const bcd& x : others) {
+    operands.push_back(x);
+    operands.push_back(-x);
+  }
+  const auto zeroOrOne = [](const bcd& v) {
+    return v.kind() == bcd::Kind::finite &&
+           (v.coefficient() == 0 || (v.coefficient() == 1 && v.exponent() == 0));
+  };
+  for (const bcd& a : operands) {
+    for (const bcd& b : operands) {
+      const bool equalMagnitudes =
+          a.kind() == b.kind() && a.coefficient() == b.coefficient() && a.exponent() == b.exponent();
+      if (!zeroOrOne(a) && !zeroOrOne(b) && !equalMagnitudes) continue;
+      const Extended x = a.toExtended();
+      const Extended y = b.toExtended();
+      const std::string pair = held(a) + " and " + held(b);
+      EXPECT_EQ(held(a + b), held(bcd(x + y, bcd::fullPrecision))) << pair;
+      EXPECT_EQ(held(a - b), held(bcd(x - y, bcd::fullPrecision))) << pair;
+      EXPECT_EQ(held(a * b), held(bcd(x * y, bcd::fullPrecision))) << pair;
+    }
+  }
+}
+
 TEST(BcdArithmetic, NegationFlipsTheSignExactly) {
   const bcd values[] = {bcd(1) / bcd(3),  bcd(0),     bcd(-5), bcd(smallestDenormal, bcd::fullPrecision),
                         bcd(infinity, 0), bcd(nan, 0)};

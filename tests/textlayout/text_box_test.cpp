@@ -1,6 +1,7 @@
 #include <ordavine/textlayout/child_box.h>
 #include <ordavine/textlayout/layout_arena.h>
 #include <ordavine/textlayout/text_box.h>
+#include <ordavine/textlayout/text_width.h>
 
 #include "support/allocation_counter.h"
 #include "support/render.h"
@@ -452,6 +453,37 @@ TEST(TextBoxText, NonAsciiTextsTakeTheirColumns) {
   EXPECT_EQ(line.render(buffer.data(), buffer.size()), expected.size());
   EXPECT_EQ(line.render(buffer.data(), buffer.size() - 1), 0u);
   EXPECT_EQ(buffer[0], '\0');
+}
+
+// A leaf made in a tree keeps its text next to its box in the tree's memory: texts of every
+// length, those of combining marks and wide characters among them, come back byte for byte,
+// and neighbouring leaves (made before and after, in the same chunk or past its end) keep theirs.
+TEST(TextBoxText, LeavesMadeInATreeKeepTheirTexts) {
+  const std::string texts[] = {
+      "",
+      "7",
+      "-0.333",
+      "e\xCC\x81",                 // e and a combining acute accent
+      "\xE6\x97\xA5\xE6\x9C\xAC",  // two wide characters
+      std::string(300, 'x'),
+      std::string(100000, 'y'),  // longer than a chunk
+  };
+  for (const std::string& text : texts) {
+    TextBox line;
+    line.appendText("<").appendText(text.c_str()).appendText(">");
+    ASSERT_EQ(line.childCount(), 3);
+    PtrListIterator it(line.children());
+    EXPECT_STREQ(static_cast<const TextBox*>(it.item())->text(), "<");
+    it.next();
+    EXPECT_EQ(static_cast<const TextBox*>(it.item())->text(), text);
+    EXPECT_EQ(sizeOf(*static_cast<const TextBox*>(it.item())), (Size{displayWidth(text), 1}));
+    it.next();
+    EXPECT_STREQ(static_cast<const TextBox*>(it.item())->text(), ">");
+    EXPECT_EQ(rendered(line), "<" + text + ">\n");
+    std::unique_ptr<TextBox> taken(line.takeFirst());
+    EXPECT_STREQ(taken->text(), "<");
+    EXPECT_EQ(line.firstChild()->text(), text);
+  }
 }
 
 // A render draws straight into the caller's buffer: it keeps the sizes of the boxes with

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 using namespace ordavine;
 
@@ -86,6 +87,18 @@ TEST(ElementTraits, TheBuiltInNumbersStateWhichOfTheirValuesAreFinite) {
   EXPECT_TRUE(isFinite(Q(1, 2)));
   EXPECT_FALSE(isFinite(bcd::fromParts(false, 1, bcd::largestLeadingExponent + 1)));
   EXPECT_TRUE(isFinite(bcd(7)));
+  // At the top of the range: the decimals below the largest extended value (about
+  // 1.18973149535723176502e4932) are finite, those that round above it are not.
+  const std::pair<bcd, bool> nearTheTop[] = {
+      {bcd::fromParts(true, 999'999'999'999'999'999, 4914), true},
+      {bcd::fromParts(false, 118'973'149'535'723'176, 4915), true},
+      {bcd::fromParts(false, 118'973'149'535'723'177, 4915), false},
+      {bcd::fromParts(true, 999'999'999'999'999'999, 4915), false},
+      {bcd(std::numeric_limits<long double>::quiet_NaN(), 0), false},
+  };
+  for (const auto& [x, finite] : nearTheTop) {
+    EXPECT_EQ(isFinite(x), finite) << x.coefficient() << "e" << x.exponent();
+  }
   EXPECT_FALSE(isFinite(complex(0, std::numeric_limits<double>::infinity())));
   EXPECT_TRUE(isFinite(42));
 }

@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 using namespace ordavine;
 
@@ -243,5 +244,102 @@ TEST(Printing, TheKroneckerTensor) {
       "\\\\\\\\\\0 0/ \\0 0// \\\\0 0/ \\0 0/// \\\\\\0 0/ \\0 0// \\\\0 0/ \\0 0//// \\\\\\\\0 0/ \\0 0// "
       "\\\\0 0/ \\0 0/// \\\\\\0 0/ \\0 0// \\\\0 0/ \\0 1/////\n");
   for (std::size_t line = 0; line < 32; ++line) EXPECT_EQ(text[line * 126 + 125], '\n');
+}
+
+// An element of one's own two lines high: nothing but measuring tells a printer its height.
+struct Tall {
+  int top = 0;
+};
+TextBox& appendValue(TextBox& box, const Tall& x) {
+  auto stack = std::make_unique<TextBox>(nullptr, TextBox::Vertical);
+  stack->appendText(std::to_string(x.top).c_str()).appendText("-");
+  return box.append(std::move(stack));
+}
+
+// A row of one's own, derived from a Bra, that lays itself out as a column.
+struct StackedRow : Bra<double, 2> {
+  using Bra::Bra;
+};
+TextBox& appendValue(TextBox& box, const StackedRow& r, PrintOptions options) {
+  return appendValue(box, Ket<double, 2>(r.read()[0]), options);
+}
+// And a column of one's own that lays itself out as a row.
+struct LyingColumn : Ket<double, 2> {
+  using Ket::Ket;
+};
+TextBox& appendValue(TextBox& box, const LyingColumn& c, PrintOptions options) {
+  return appendValue(box, Bra<double, 2>(c.read()[0]), options);
+}
+
+// Whether two trees have the same boxes: flags, texts and children, in order.
+void expectSameTree(const TextBox& a, const TextBox& b, const std::string& where) {
+  ASSERT_EQ(a.flags(), b.flags()) << where;
+  ASSERT_EQ(a.text() == nullptr, b.text() == nullptr) << where;
+  if (a.text() != nullptr) {
+    ASSERT_STREQ(a.text(), b.text()) << where;
+  }
+  ASSERT_EQ(a.childCount(), b.childCount()) << where;
+  PtrListIterator ia(a.children());
+  PtrListIterator ib(b.children());
+  for (int i = 0; ia.valid(); ia.next(), ib.next(), ++i)
+    expectSameTree(*static_cast<const TextBox*>(ia.item()), *static_cast<const TextBox*>(ib.item()),
+                   where + "/" + std::to_string(i));
+}
+
+// A column of rows prints as the tree that stacking its bracketed rows, rebuilding them into
+// columns and bracketing gives: the same boxes in the same places, not only the same text.
+TEST(Printing, AGridIsItsStackOfRowsRebuiltIntoColumns) {
+  const auto check = [](const auto& matrix, const char* what) {
+    TextBox printedBox;
+    appendValue(printedBox, matrix);
+    auto column = std::make_unique<TextBox>();
+    auto stack = std::make_unique<TextBox>(nullptr, TextBox::Vertical);
+    for (const auto& row : matrix) appendValue(*stack, row);
+    column->append(std::move(stack));
+    addBrackets(rowsToColumns(*column));
+    TextBox spelledOut;
+    spelledOut.append(std::move(column));
+    expectSameTree(printedBox, spelledOut, what);
+    EXPECT_EQ(rendered(printedBox), rendered(spelledOut)) << what;
+  };
+  const auto grid = matrixOf<F, 3, 3>({{F(1, 2), 3, -1}, {4, F(5, 3), 0}, {F(-7, 4), 8, 9}});
+  check(grid, "3 x 3");
+  check(matrixOf<F, 1, 3>({{2, F(1, 3), 2}}), "one row");
+  check(Matrix<F, 3, 1>(F(1, 2)), "one column");
+  check(Matrix<M, 2, 3>(fractionMatrix(1, F(1, 2), -3, 4)), "grid of grids");
+  check(Tensor<float, 2, 6>(1.0f), "tensor");
+  Matrix<Tall, 2, 2> tall;
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j) tall[i][j].top = 10 * i + j;
+  check(tall, "elements of one's own");
+  EXPECT_EQ(printed(tall), lines({"/ 0  1\\", "| -  -|", "|10 11|", "\\ -  -/"}));
+}
+
+// The printers hand the brackets the height the type decides; it is the height the layout
+// measures, and not known (0) where an element, a row or a column of one's own decides it.
+TEST(Printing, TheHeightATypeDecidesIsTheMeasuredOne) {
+  const auto check = [](const auto& value, std::size_t expected) {
+    using V = std::remove_cvref_t<decltype(value)>;
+    TextBox line;
+    appendValue(line, value);
+    std::size_t height = 0;
+    line.measure(&height);
+    EXPECT_EQ(height, expected);
+    const std::size_t known = detail::printedHeight<V>();
+    EXPECT_EQ(known, known == 0 ? 0 : height) << toText(value);
+    return known;
+  };
+  EXPECT_EQ(check(Bra<double, 3>(1.5), 1), 1u);
+  EXPECT_EQ(check(Ket<complex, 4>(complex(1, 2)), 4), 4u);
+  EXPECT_EQ(check(Ket<Bra<F, 2>, 3>(Bra<F, 2>(F(1, 2))), 3), 3u);
+  EXPECT_EQ(check(Matrix<M, 3, 2>(fractionMatrix(1, 0, 0, 1)), 6), 6u);
+  EXPECT_EQ(check(Ket<Ket<double, 2>, 3>(Ket<double, 2>(1.0)), 6), 6u);
+  EXPECT_EQ(check(Bra<Ket<Long, 3>, 2>(Ket<Long, 3>(7)), 3), 3u);
+  EXPECT_EQ(check(Tensor<float, 2, 7>(1.0f), 8), 8u);
+  EXPECT_EQ(check(Ket<bcd, 2>(bcd(1)), 2), 2u);
+  EXPECT_EQ(check(Ket<Tall, 3>(), 6), 0u);
+  EXPECT_EQ(check(Bra<Interval, 2>(), 1), 0u);
+  EXPECT_EQ(check(Ket<StackedRow, 2>(StackedRow(1.0)), 4), 0u);
+  EXPECT_EQ(check(Bra<LyingColumn, 2>(LyingColumn(1.0)), 1), 0u);
 }
 }  // namespace

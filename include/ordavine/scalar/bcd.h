@@ -95,10 +95,11 @@ struct ElementTraits<bcd> {
   static long double magnitude(const bcd& x) { return std::fabs(x.toLongDouble()); }
   static constexpr bool commutative = true;
   // Neither an infinity nor a NaN, nor a value beyond the extended range, which converts to an
-  // infinity.
+  // infinity. Only a leading digit at 10^largestLeadingExponent or above can be beyond it.
   static bool isFinite(const bcd& x) {
-    const Extended e = x.toExtended();
-    return !e.isNaN() && !e.isInfinite();
+    if (x.kind() != bcd::Kind::finite) return false;
+    if (x.exponent() <= bcd::largestLeadingExponent - bcd::maxDigits) return true;
+    return !x.toExtended().isInfinite();
   }
 };
 

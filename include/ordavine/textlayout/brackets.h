@@ -3,6 +3,8 @@
 
 #include <ordavine/textlayout/text_box.h>
 
+#include <cstddef>
+
 namespace ordavine {
 
 // The characters that draw a bracket column, each piece one column wide.
@@ -22,6 +24,12 @@ enum class BracketGlyphs {
 TextBox& addBrackets(TextBox& box, BracketGlyphs glyphs);
 // With the ASCII glyphs.
 TextBox& addBrackets(TextBox& box);
+
+namespace detail {
+// addBrackets for a caller that knows the height of box's first child: it is not measured
+// again. A height of 0 means not known, and the child is measured.
+TextBox& addBracketsOfHeight(TextBox& box, BracketGlyphs glyphs, std::size_t firstChildHeight);
+}  // namespace detail
 
 // Rebuilds a horizontal box whose only child is a vertical stack of bracketed rows into
 // side-by-side columns, one per element position, separated by " " leaves; the rows'

@@ -1,8 +1,10 @@
 #pragma once
 // Solving that says why it has no value: solve(a, b), inverse(a) and rank(a) return a Result,
 // empty with the Failure that stopped them, where b / a returns whatever the elimination left.
-// solve and inverse run the elimination of b / a (eliminate), with the same pivots, so a value
-// they give is the one b / a gives. Each of them gives no value
+// solve and inverse give the value b / a gives: they run its elimination (eliminate), with the
+// same pivots, except over fractions, whose systems they first solve over the integers, which
+// gives the same exact value at less cost; where those integers wrap, the elimination of b / a
+// decides. Each of them gives no value
 //   - notFinite: when an entry of a or b is not finite (isFinite: a NaN, an infinity, a
 //     fraction over zero), or an entry of the value is not;
 //   - overflow: when the element arithmetic wrapped during the call (overflowRaised). The flag
@@ -20,6 +22,7 @@
 // elimination gives wrong values.
 
 #include <ordavine/vector/checked.h>
+#include <ordavine/vector/fraction_free.h>
 #include <ordavine/vector/linear_system.h>
 #include <ordavine/vector/result.h>
 
@@ -58,11 +61,33 @@ auto zeroRule(const Ket<Bra<T, C>, R>& a, std::optional<Tolerance> tolerance) {
   }
 }
 
+// A system of fractions solved over the integers (vector/fraction_free.h): the value of the
+// elimination, which exact arithmetic fixes, found at the cost of the answer's size. None when
+// an integer on the way did not fit; the overflow flag is then as it was, so that the
+// elimination of b / a, which may not wrap, decides alone.
+template <class X, class I, int N>
+std::optional<Result<Ket<X, N>>> solvedOverIntegers(const Ket<Bra<Fraction<I>, N>, N>& a,
+                                                    const Ket<X, N>& b) {
+  Ket<X, N> x = b;
+  switch (solveOverIntegers(a, b, x)) {
+    case IntegerSolution::solved:
+      return Result<Ket<X, N>>(std::move(x));
+    case IntegerSolution::singular:
+      return Result<Ket<X, N>>(Failure::singular);
+    case IntegerSolution::wrapped:
+      break;
+  }
+  return std::nullopt;
+}
+
 template <class X, class T, int N>
 Result<Ket<X, N>> solveChecked(const Ket<Bra<T, N>, N>& a, const Ket<X, N>& b,
                                std::optional<Tolerance> tolerance) {
   return checkedCall(
       [&]() -> Result<Ket<X, N>> {
+        if constexpr (FractionType<T>) {
+          if (auto solved = solvedOverIntegers(a, b)) return *std::move(solved);
+        }
         Ket<X, N> x = b;
         if (eliminate(x, a, zeroRule(a, tolerance)) < N) return Failure::singular;
         return x;
