@@ -7,10 +7,16 @@
 // - toLongDouble is the nearest long double, ties to even (the C library's strtold, which
 //   rounds correctly, is the reference), and a bcd in the normal range survives the round trip;
 // - the four operations give the rounding of the long double result, and bcd(int) is exact;
+// - fromParts takes exactly the coefficients and exponents within its limits, and holds the
+//   value without trailing zeros;
+// - a bcd prints as "%.3g" of its value rounded to double, or from its own digits where double
+//   has no normal value for it;
 // - Extended's software arithmetic gives the host's x87 results bit for bit, NaNs included.
 
 #include <ordavine/scalar/bcd.h>
 #include <ordavine/scalar/extended.h>
+#include <ordavine/scalar/scalar_text.h>
+#include <ordavine/textlayout/text_box.h>
 
 #include "fuzz_input.h"
 
@@ -18,18 +24,24 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <limits>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace ordavine;
 
 namespace {
 
-void check(bool condition) {
-  if (!condition) std::abort();
+// Aborts, naming the line of the check that failed, so that a finding says what it broke.
+void check(bool condition, unsigned line = __builtin_LINE()) {
+  if (condition) return;
+  std::fprintf(stderr, "check failed: %s:%u\n", __FILE__, line);
+  std::abort();
 }
 
 // A nonnegative integer as 32-bit limbs, least significant first.
@@ -51,9 +63,30 @@ public:
     trim();
   }
 
+  // Powers of five are made once each, by one step from the one before, and kept: the
+  // comparisons near the ends of the range need the same few thousand again and again.
   void timesPowerOfFive(int n) {
-    for (; n >= 13; n -= 13) multiply(1220703125);  // 5^13
-    for (; n > 0; --n) multiply(5);
+    static std::vector<Exact> powers{Exact(1)};
+    while (static_cast<int>(powers.size()) <= n) {
+      powers.push_back(powers.back());
+      powers.back().multiply(5);
+    }
+    multiply(powers[static_cast<std::size_t>(n)]);
+  }
+
+  void multiply(const Exact& factor) {
+    std::vector<std::uint32_t> product(limbs_.size() + factor.limbs_.size(), 0);
+    for (std::size_t i = 0; i < limbs_.size(); ++i) {
+      std::uint64_t carry = 0;
+      for (std::size_t j = 0; j < factor.limbs_.size(); ++j) {
+        const std::uint64_t sum = std::uint64_t{limbs_[i]} * factor.limbs_[j] + product[i + j] + carry;
+        product[i + j] = static_cast<std::uint32_t>(sum);
+        carry = sum >> 32;
+      }
+      product[i + factor.limbs_.size()] = static_cast<std::uint32_t>(carry);
+    }
+    limbs_ = std::move(product);
+    trim();
   }
 
   void timesPowerOfTwo(int n) {
@@ -83,8 +116,16 @@ struct Scaled {
   int fives;
 };
 
-// The sign of a - b.
+// The sign of a - b. Their logarithms, to within far less than a bit, settle most comparisons
+// at once; only values within a factor of two of each other take the exact products.
 int compare(const Scaled& a, const Scaled& b) {
+  if (a.factor == 0 || b.factor == 0) return a.factor == b.factor ? 0 : a.factor == 0 ? -1 : 1;
+  const long double log2Of5 = std::log2(5.0L);
+  const long double difference = std::log2(static_cast<long double>(a.factor)) -
+                                 std::log2(static_cast<long double>(b.factor)) + (a.twos - b.twos) +
+                                 static_cast<long double>(a.fives - b.fives) * log2Of5;
+  if (difference > 1) return 1;
+  if (difference < -1) return -1;
   const int twos = std::min(a.twos, b.twos);
   const int fives = std::min(a.fives, b.fives);
   Exact x(a.factor);
@@ -152,13 +193,16 @@ void checkRounding(long double x, int places, const bcd& r) {
   }
 }
 
+// A finite bcd as text for strtold.
+std::string decimalText(const bcd& r) {
+  return (r.negative() ? "-" : "") + std::to_string(r.coefficient()) + "e" + std::to_string(r.exponent());
+}
+
 void checkToLongDouble(const bcd& r) {
   const long double value = r.toLongDouble();
   if (r.kind() == bcd::Kind::nan) return check(std::isnan(value) && std::signbit(value) == r.negative());
   if (r.kind() == bcd::Kind::infinite) return check(std::isinf(value) && std::signbit(value) == r.negative());
-  const std::string text =
-      (r.negative() ? "-" : "") + std::to_string(r.coefficient()) + "e" + std::to_string(r.exponent());
-  const long double expected = std::strtold(text.c_str(), nullptr);
+  const long double expected = std::strtold(decimalText(r).c_str(), nullptr);
   check(value == expected && std::signbit(value) == std::signbit(expected));
   // 18 digits fit a 64-bit significand: a normal value converts back to the same decimal.
   if (std::isnormal(value)) {
@@ -168,12 +212,82 @@ void checkToLongDouble(const bcd& r) {
   }
 }
 
+// The text a bcd prints: "%.3g" of its nearest long double (strtold's) rounded to double,
+// wherever that double is normal or the value is zero; otherwise, beyond double's range, its own
+// digits rounded to three, an exact tie to even, in the exponent form.
+std::string expectedText(const bcd& r) {
+  char text[64];
+  if (r.kind() != bcd::Kind::finite) {
+    const long double special = r.kind() == bcd::Kind::nan ? std::numeric_limits<long double>::quiet_NaN()
+                                                           : std::numeric_limits<long double>::infinity();
+    std::snprintf(text, sizeof text, "%.3g", static_cast<double>(r.negative() ? -special : special));
+    return text;
+  }
+  const auto nearest = static_cast<double>(std::strtold(decimalText(r).c_str(), nullptr));
+  if (r.coefficient() == 0 || std::isnormal(nearest)) {
+    std::snprintf(text, sizeof text, "%.3g", nearest);
+    return text;
+  }
+  std::string digits = std::to_string(r.coefficient());
+  std::int64_t leading = std::int64_t{r.exponent()} + static_cast<std::int64_t>(digits.size()) - 1;
+  if (digits.size() > 3) {
+    const std::string rest = digits.substr(3);
+    digits.resize(3);
+    const bool beyondHalf = rest.find_first_not_of('0', 1) != std::string::npos;
+    if (rest[0] > '5' || (rest[0] == '5' && (beyondHalf || (digits[2] - '0') % 2 == 1))) {
+      digits = std::to_string(std::stoi(digits) + 1);
+      if (digits.size() == 4) {
+        digits = "100";
+        ++leading;
+      }
+    }
+  }
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::string result = r.negative() ? "-" : "";
+  result += digits.substr(0, 1);
+  if (digits.size() > 1) result += "." + digits.substr(1);
+  result += leading < 0 ? "e-" : "e+";
+  const std::int64_t magnitude = leading < 0 ? -leading : leading;
+  return result + (magnitude < 10 ? "0" : "") + std::to_string(magnitude);
+}
+
+void checkPrinted(const bcd& r) {
+  TextBox line;
+  appendValue(line, r);
+  check(line.childCount() == 1 && line.firstChild()->text() == expectedText(r));
+}
+
+// fromParts takes a coefficient below 10^18 and an exponent within the limit, and holds the
+// value without trailing zeros (zero as 0 × 10^0), keeping the sign; anything else it refuses.
+void checkFromParts(bool negative, std::uint64_t coefficient, std::int32_t exponent) {
+  const bool valid =
+      coefficient < kTen18 && exponent >= -bcd::exponentLimit && exponent <= bcd::exponentLimit;
+  bcd r;
+  try {
+    r = bcd::fromParts(negative, coefficient, exponent);
+  } catch (const std::invalid_argument&) {
+    return check(!valid);
+  }
+  check(valid && r.kind() == bcd::Kind::finite && r.negative() == negative);
+  if (coefficient == 0) return check(r.coefficient() == 0 && r.exponent() == 0);
+  check(r.coefficient() % 10 != 0 && r.exponent() >= exponent);
+  std::uint64_t scaled = r.coefficient();
+  for (std::int64_t i = exponent; i < r.exponent(); ++i) {
+    check(scaled <= coefficient / 10);
+    scaled *= 10;
+  }
+  check(scaled == coefficient);
+  checkToLongDouble(r);
+  checkPrinted(r);
+}
+
 // Values across the whole range: specials, small integers and quotients like the
-// demonstration's, and arbitrary significands with exponents from below the denormals to
-// beyond the largest value.
+// demonstration's, arbitrary significands with exponents from below the denormals to beyond
+// the largest value, and any encoding.
 long double value(FuzzInput& input) {
   using Limits = std::numeric_limits<long double>;
-  switch (input.byte() % 4) {
+  const int kind = input.byte() % 6;
+  switch (kind) {
     case 0: {
       const long double special[] = {0.0L,
                                      -0.0L,
@@ -195,10 +309,13 @@ long double value(FuzzInput& input) {
     case 1:
       return static_cast<long double>(static_cast<std::int8_t>(input.byte())) /
              static_cast<long double>(input.byte() % 16 + 1);
-    case 2: {
+    case 2:
+    case 3:
+    case 4: {  // exponents from below the denormals to beyond the largest value; most of them
+               // near double's range, where the printing changes and the conversions are cheap
       const auto significand = input.integer<std::int64_t>();
-      const int exponent = input.integer<std::int16_t>() % 16500;
-      return std::ldexp(static_cast<long double>(significand), exponent);
+      const auto exponent = input.integer<std::int16_t>();
+      return std::ldexp(static_cast<long double>(significand), exponent % (kind == 4 ? 16500 : 1100));
     }
     default: {  // any encoding the x87 makes: the leading bit set exactly when the exponent is not 0
       const auto signAndExponent = input.integer<std::uint16_t>();
@@ -208,6 +325,12 @@ long double value(FuzzInput& input) {
       return Extended::fromBits(signAndExponent, significand).toLongDouble();
     }
   }
+}
+
+// An operation's result: the rounding of the long double result, printed as it should be.
+void checkResult(long double exact, const bcd& r) {
+  checkRounding(exact, bcd::fullPrecision, r);
+  checkPrinted(r);
 }
 
 bool sameBits(const Extended& a, const Extended& b) {
@@ -234,20 +357,31 @@ void checkSoftware(long double x, long double y, std::uint8_t op) {
 
 }  // namespace
 
-// Each exact comparison near the ends of the range multiplies numbers of some 30,000 bits, so an
-// input is cut off after this many operations to keep the runs many.
-constexpr int kMaxOperations = 32;
+// An exact comparison near the ends of the range multiplies numbers of some 11,000 bits, and
+// the library's conversions there work on as many. The operations share no state, so an input
+// of a few explores as much as a long one: it is cut off after this many, to keep the runs many.
+constexpr int kMaxOperations = 8;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput input(data, size);
   for (int done = 0; done < kMaxOperations && !input.empty(); ++done) {
-    const std::uint8_t op = input.byte() % 8;
+    const std::uint8_t op = input.byte() % 9;
     if (op == 0) {  // rounding to a number of places
       const long double x = value(input);
       const int places = input.integer<std::int16_t>();
       const bcd r(x, places);
       checkRounding(x, places, r);
       checkToLongDouble(r);
+      checkPrinted(r);
+      continue;
+    }
+    if (op == 8) {  // from its parts: coefficients of every length, exponents near the limits too
+      const std::uint8_t shape = input.byte();
+      auto coefficient = input.integer<std::uint64_t>();
+      if ((shape & 1) != 0) coefficient %= kTen18 + 2;
+      auto exponent = input.integer<std::int32_t>();
+      if ((shape & 2) != 0) exponent %= 6000;
+      checkFromParts((shape & 4) != 0, coefficient, exponent);
       continue;
     }
     if (op == 1) {  // from an int, exactly
@@ -269,16 +403,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const long double y = b.toLongDouble();
     switch (op) {
       case 2:
-        checkRounding(x + y, bcd::fullPrecision, a + b);
+        checkResult(x + y, a + b);
         break;
       case 3:
-        checkRounding(x - y, bcd::fullPrecision, a - b);
+        checkResult(x - y, a - b);
         break;
       case 4:
-        checkRounding(x * y, bcd::fullPrecision, a * b);
+        checkResult(x * y, a * b);
         break;
       case 5:
-        checkRounding(x / y, bcd::fullPrecision, a / b);
+        checkResult(x / y, a / b);
         break;
       default: {
         const bcd negated = -a;

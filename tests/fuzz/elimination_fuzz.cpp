@@ -14,6 +14,7 @@
 // with the flag raised, and an entry over zero (which the inputs hold now and then) gives no
 // value at all. Nothing may trap, wrapped or not.
 
+#include <ordavine/scalar/bcd.h>
 #include <ordavine/scalar/fraction.h>
 #include <ordavine/scalar/wrapping.h>
 #include <ordavine/vector/linear_system.h>
@@ -22,9 +23,15 @@
 
 #include "fuzz_input.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 using namespace ordavine;
@@ -35,8 +42,11 @@ using F = Fraction<Long>;
 using M = Matrix<F, 2, 2>;
 __extension__ typedef __int128 Wide;
 
-void check(bool condition) {
-  if (!condition) std::abort();
+// Aborts, naming the line of the check that failed, so that a finding says what it broke.
+void check(bool condition, unsigned line = __builtin_LINE()) {
+  if (condition) return;
+  std::fprintf(stderr, "check failed: %s:%u\n", __FILE__, line);
+  std::abort();
 }
 
 Wide wideGcd(Wide a, Wide b) {
@@ -173,16 +183,20 @@ void checkSystem(FuzzInput& input) {
     for (int j = 0; j < N; ++j) a[i][j] = entry(input, exactA[i][j], finiteA);
   for (int i = 0; i < N; ++i) b[i] = entry(input, exactB[i], finiteB);
 
-  clearOverflow();
-  const auto solved = solve(a, b);
-  const auto inverted = ordavine::inverse(a);
-  const auto rankOfA = rank(a);
-  const auto det = ordavine::determinant(a);
-  const bool wrapped = overflowRaised();
-  checkFailure(solved, wrapped, finiteA && finiteB);
-  checkFailure(inverted, wrapped, finiteA);
-  checkFailure(rankOfA, wrapped, finiteA);
-  checkFailure(det, wrapped, finiteA);
+  // Each call with the flag cleared, so that what wrapped is known call by call.
+  const auto watched = [](auto call) {
+    clearOverflow();
+    auto result = call();
+    return std::pair(std::move(result), overflowRaised());
+  };
+  const auto [solved, solveWrapped] = watched([&] { return solve(a, b); });
+  const auto [inverted, inverseWrapped] = watched([&] { return ordavine::inverse(a); });
+  const auto [rankOfA, rankWrapped] = watched([&] { return rank(a); });
+  const auto [det, detWrapped] = watched([&] { return ordavine::determinant(a); });
+  checkFailure(solved, solveWrapped, finiteA && finiteB);
+  checkFailure(inverted, inverseWrapped, finiteA);
+  checkFailure(rankOfA, rankWrapped, finiteA);
+  checkFailure(det, detWrapped, finiteA);
 
   clearOverflow();
   Ket<F, N> x = b;
@@ -196,6 +210,10 @@ void checkSystem(FuzzInput& input) {
 
   const Q exactDet = determinant(exactA);
   const Grid exactInverse = exactDet.n == 0 ? Grid() : inverse(exactA, exactDet);
+  // A value exactly where the exact answer exists and nothing wrapped on the way.
+  check(static_cast<bool>(solved) == (finiteB && exactDet.n != 0 && !solveWrapped));
+  check(static_cast<bool>(inverted) == (exactDet.n != 0 && !inverseWrapped));
+  check(static_cast<bool>(det) == !detWrapped && static_cast<bool>(rankOfA) == !rankWrapped);
   if (det) check(same(*det, exactDet));
   if (rankOfA) check(*rankOfA == static_cast<int>(exactRank(exactA)));
   if (solved.failure() == Failure::singular || inverted.failure() == Failure::singular)
@@ -219,6 +237,156 @@ void checkSystem(FuzzInput& input) {
     for (int j = 0; j < N; ++j) check(same(quotient.read()[i].read()[j], exactInverse[i][j]));
   if (!finiteB) return;
   for (int i = 0; i < N; ++i) check(same(x.read()[i], determinant(withColumn(exactA, i, exactB)) / exactDet));
+}
+
+// Systems of a type that rounds, double or bcd, whose entries are small numerators over a few
+// denominators that the type holds exactly (1 to 16 in powers of two; for bcd also multiples
+// of five), so that the exact rationals above know the true matrix. Now and then a denominator
+// is zero, giving an infinity or (0 over 0) a NaN. The results are checked in long double:
+// - an entry not finite gives notFinite, and nothing else fails but singular;
+// - for a matrix whose exact determinant is not zero, a solution's residual A x - b, and an
+//   inverse's A X - I, are within the rounding that Gauss-Jordan elimination with partial
+//   pivoting allows;
+// - a matrix whose exact determinant is not zero and whose condition number (from the exact
+//   inverse) is moderate is solved, inverted and of full rank, and the solution is within the
+//   condition number times rounding of the exact one.
+template <class T>
+T roundingEntry(FuzzInput& input, Q& exact, bool& finite) {
+  constexpr int kDenominators[] = {1, 2, 4, 8, 16, 0, 1, 2, 4, 8, 5, 10, 20, 25, 40, 0};
+  const std::uint8_t raw = input.byte();
+  const Long n = (raw & 0x80) != 0 ? Long{static_cast<std::int8_t>(input.byte())} : Long{raw % 17} - 8;
+  const int choice = input.byte() % (std::is_same_v<T, bcd> ? 16 : 10);
+  const int d = kDenominators[choice];
+  if (d == 0) {
+    finite = false;
+  } else {
+    exact = Q(n, d);
+  }
+  if constexpr (std::is_same_v<T, bcd>) {
+    return bcd(static_cast<int>(n)) / bcd(d);
+  } else {
+    return static_cast<T>(n) / static_cast<T>(d);
+  }
+}
+
+long double real(double x) { return x; }
+long double real(const bcd& x) { return x.toLongDouble(); }
+long double real(Q q) { return static_cast<long double>(q.n) / static_cast<long double>(q.d); }
+
+template <class T>
+constexpr long double kEpsilon = std::is_same_v<T, bcd> ? 1e-17L : std::numeric_limits<double>::epsilon();
+
+template <class T, int N>
+void checkRoundingSystem(FuzzInput& input) {
+  Matrix<T, N, N> a;
+  Ket<T, N> b;
+  bool finiteA = true;
+  bool finiteB = true;
+  Grid exactA(N, std::vector<Q>(N));
+  std::vector<Q> exactB(N);
+  for (int i = 0; i < N; ++i)
+    for (int j = 0; j < N; ++j) a[i][j] = roundingEntry<T>(input, exactA[i][j], finiteA);
+  for (int i = 0; i < N; ++i) b[i] = roundingEntry<T>(input, exactB[i], finiteB);
+  // Now and then each equation is scaled by a power of two (of ten for bcd), exactly: the
+  // solution stays the exact one, while the pivots spread over many orders of magnitude, as
+  // far below the largest entry as a pivot tolerance must still take them.
+  std::vector<long double> scale(N, 1);
+  if ((input.byte() & 1) != 0) {
+    for (int i = 0; i < N; ++i) {
+      const int shift = input.byte() % 25;
+      if constexpr (std::is_same_v<T, bcd>) {
+        scale[i] = std::pow(10.0L, -(shift / 3));
+        const auto scaled = [&](const bcd& x) {
+          if (x.kind() != bcd::Kind::finite) return x;
+          return bcd::fromParts(x.negative(), x.coefficient(), x.exponent() - shift / 3);
+        };
+        for (int j = 0; j < N; ++j) a[i][j] = scaled(a.read()[i].read()[j]);
+        b[i] = scaled(b.read()[i]);
+      } else {
+        scale[i] = std::ldexp(1.0L, -shift);
+        for (int j = 0; j < N; ++j) a[i][j] = std::ldexp(a.read()[i].read()[j], -shift);
+        b[i] = std::ldexp(b.read()[i], -shift);
+      }
+    }
+  }
+
+  const auto solved = solve(a, b);
+  const auto inverted = ordavine::inverse(a);
+  const auto rankOfA = rank(a);
+  const auto failsOnlyAs = [](const auto& result, bool finite) {
+    if (!finite) return check(!result && result.failure() == Failure::notFinite);
+    check(result || result.failure() == Failure::singular);
+  };
+  failsOnlyAs(solved, finiteA && finiteB);
+  failsOnlyAs(inverted, finiteA);
+  failsOnlyAs(rankOfA, finiteA);
+  if (!finiteA) return;
+  // An exactly singular matrix leaves pivots that are zero but for rounding, which the
+  // tolerance, relative to a's own entries, does not always catch once the elimination has made
+  // the entries larger: a value solve gives for one is not checked.
+  const Q exactDet = determinant(exactA);
+  if (exactDet.n == 0) return;
+
+  // The norms, in the infinity norm and long double, of A and of its exact inverse, the inverse
+  // of the scaled matrix having its columns divided by the scales.
+  const Grid exactInverse = inverse(exactA, exactDet);
+  long double normA = 0;
+  long double normInverse = 0;
+  for (int i = 0; i < N; ++i) {
+    long double row = 0;
+    long double inverseRow = 0;
+    for (int j = 0; j < N; ++j) {
+      row += std::fabs(real(a.read()[i].read()[j]));
+      inverseRow += std::fabs(real(exactInverse[i][j])) / scale[j];
+    }
+    normA = std::max(normA, row);
+    normInverse = std::max(normInverse, inverseRow);
+  }
+  // Gauss-Jordan elimination is forward stable, not backward stable: its error in x is within a
+  // small multiple of the unit roundoff (tolerance, with room to spare) times the condition
+  // number times |x|, and so its residual within |A| times that, not within rounding of |A| |x|.
+  const long double tolerance = 16 * N * (1 << N) * kEpsilon<T>;
+  const long double residualScale = normA * normInverse * normA;
+  if (solved && finiteB) {
+    long double normX = 0;
+    long double normB = 0;
+    for (int i = 0; i < N; ++i) {
+      normX = std::max(normX, std::fabs(real(solved->read()[i])));
+      normB = std::max(normB, std::fabs(real(b.read()[i])));
+    }
+    for (int i = 0; i < N; ++i) {
+      long double residual = -real(b.read()[i]);
+      for (int j = 0; j < N; ++j) residual += real(a.read()[i].read()[j]) * real(solved->read()[j]);
+      check(std::fabs(residual) <= tolerance * (residualScale * normX + normB));
+    }
+  }
+  if (inverted) {
+    long double normX = 0;
+    for (int i = 0; i < N; ++i)
+      for (int j = 0; j < N; ++j) normX = std::max(normX, std::fabs(real(inverted->read()[i].read()[j])));
+    for (int i = 0; i < N; ++i)
+      for (int j = 0; j < N; ++j) {
+        long double residual = i == j ? -1 : 0;
+        for (int k = 0; k < N; ++k)
+          residual += real(a.read()[i].read()[k]) * real(inverted->read()[k].read()[j]);
+        check(std::fabs(residual) <= tolerance * (residualScale * normX + 1));
+      }
+  }
+
+  const long double condition = normA * normInverse;
+  // Its pivots then lie far above the tolerance at which a pivot counts as zero (N times the
+  // epsilon, relative to the largest entry).
+  if (condition > 1e12L) return;
+  check(solved.has_value() == finiteB && inverted && rankOfA && *rankOfA == N);
+  if (!finiteB) return;
+  long double normExact = 0;
+  std::vector<long double> exactX(N);
+  for (int i = 0; i < N; ++i) {
+    exactX[i] = real(determinant(withColumn(exactA, i, exactB)) / exactDet);
+    normExact = std::max(normExact, std::fabs(exactX[i]));
+  }
+  for (int i = 0; i < N; ++i)
+    check(std::fabs(real(solved->read()[i]) - exactX[i]) <= 4 * condition * tolerance * normExact);
 }
 
 void checkBlocks(FuzzInput& input) {
@@ -253,7 +421,7 @@ void checkBlocks(FuzzInput& input) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput input(data, size);
   while (!input.empty()) {
-    switch (input.byte() % 5) {
+    switch (input.byte() % 13) {
       case 0:
         checkSystem<1>(input);
         break;
@@ -266,8 +434,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 3:
         checkSystem<4>(input);
         break;
-      default:
+      case 4:
         checkBlocks(input);
+        break;
+      case 5:
+        checkRoundingSystem<double, 1>(input);
+        break;
+      case 6:
+        checkRoundingSystem<double, 2>(input);
+        break;
+      case 7:
+        checkRoundingSystem<double, 3>(input);
+        break;
+      case 8:
+        checkRoundingSystem<double, 4>(input);
+        break;
+      case 9:
+        checkRoundingSystem<bcd, 2>(input);
+        break;
+      case 10:
+        checkRoundingSystem<bcd, 3>(input);
+        break;
+      default:
+        checkRoundingSystem<bcd, 4>(input);
         break;
     }
   }

@@ -1,23 +1,28 @@
 // Builds TextBox trees from the input, the way the printers do and in shapes they never make,
-// and checks every rendering: H lines of exactly the measured width of W columns, each ended
-// by '\n', the NUL after them, nothing written past it; a buffer one byte short gets only the
-// NUL; a zero-size buffer gets nothing. The input's first bytes, taken as one text, check which
-// texts a box refuses.
+// and checks every rendering: H lines, each ended by '\n', the NUL after them, nothing written
+// past it; each line W columns wide by an independent table of widths (unicode_widths.h)
+// wherever the table knows all its characters; a buffer one byte short gets only the NUL; a
+// zero-size buffer gets nothing. Every text, of ASCII, of any code point, of emoji pieces, of
+// control characters and raw bytes, must be refused exactly when it is no valid UTF-8 or holds
+// a control character, and a text the table knows measures as the table says. The input's
+// first bytes are also taken as one text.
 //
 // The input drives a stack machine: each byte is an operation on a stack of finished boxes.
 
 #include <ordavine/textlayout/brackets.h>
 #include <ordavine/textlayout/text_box.h>
-#include <ordavine/textlayout/text_width.h>
 
 #include "fuzz_input.h"
+#include "unicode_widths.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,8 +40,92 @@ constexpr std::size_t kMaxBoxes = 1000;
 constexpr std::size_t kMaxStack = 64;
 constexpr std::size_t kMaxScratch = std::size_t{1} << 22;
 
-void check(bool condition) {
-  if (!condition) std::abort();
+// Aborts, naming the line of the check that failed, so that a finding says what it broke.
+void check(bool condition, unsigned line = __builtin_LINE()) {
+  if (condition) return;
+  std::fprintf(stderr, "check failed: %s:%u\n", __FILE__, line);
+  std::abort();
+}
+
+void appendUtf8(std::string& text, char32_t c) {
+  if (c < 0x80) {
+    text += static_cast<char>(c == 0 ? 'x' : c);
+    return;
+  }
+  const int length = c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+  constexpr unsigned char kLead[] = {0, 0, 0xC0, 0xE0, 0xF0};
+  text += static_cast<char>(kLead[length] | (c >> (6 * (length - 1))));
+  for (int i = length - 2; i >= 0; --i) text += static_cast<char>(0x80 | ((c >> (6 * i)) & 0x3F));
+}
+
+// Whether a box takes text, by a check of this file's own: every character one of the
+// well-formed byte sequences of the Unicode standard (its table 3-7, a row for each range of
+// first bytes), and none a control character (C0, DEL, C1). Gives the code points it found.
+bool acceptable(std::string_view text, std::vector<char32_t>* codePoints = nullptr) {
+  struct Row {
+    unsigned char first, last;            // of the first byte
+    unsigned char secondLow, secondHigh;  // the second byte's range; the others are 80..BF
+    std::size_t length;
+  };
+  static constexpr Row rows[] = {
+      {0x20, 0x7E, 0, 0, 1},       {0xC2, 0xC2, 0xA0, 0xBF, 2}, {0xC3, 0xDF, 0x80, 0xBF, 2},
+      {0xE0, 0xE0, 0xA0, 0xBF, 3}, {0xE1, 0xEC, 0x80, 0xBF, 3}, {0xED, 0xED, 0x80, 0x9F, 3},
+      {0xEE, 0xEF, 0x80, 0xBF, 3}, {0xF0, 0xF0, 0x90, 0xBF, 4}, {0xF1, 0xF3, 0x80, 0xBF, 4},
+      {0xF4, 0xF4, 0x80, 0x8F, 4},
+  };
+  constexpr unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  for (std::size_t i = 0; i < text.size();) {
+    const Row* row = std::find_if(std::begin(rows), std::end(rows),
+                                  [&](const Row& r) { return byte(i) >= r.first && byte(i) <= r.last; });
+    if (row == std::end(rows) || i + row->length > text.size()) return false;
+    char32_t c = byte(i) & kLeadBits[row->length];
+    for (std::size_t k = 1; k < row->length; ++k) {
+      const unsigned char low = k == 1 ? row->secondLow : 0x80;
+      const unsigned char high = k == 1 ? row->secondHigh : 0xBF;
+      if (byte(i + k) < low || byte(i + k) > high) return false;
+      c = (c << 6) | (byte(i + k) & 0x3Fu);
+    }
+    if (codePoints != nullptr) codePoints->push_back(c);
+    i += row->length;
+  }
+  return true;
+}
+
+// The columns of an acceptable text by the table, where it knows every code point of it: the
+// sum of theirs, for the table leaves out every code point that joins others into a cluster of
+// another width (an emoji sequence's pieces, the jamo that join a Hangul block).
+std::optional<std::size_t> tableWidth(std::string_view text) {
+  std::vector<char32_t> codePoints;
+  if (!acceptable(text, &codePoints)) return std::nullopt;
+  std::size_t width = 0;
+  for (const char32_t c : codePoints) {
+    const WidthRange* range = std::lower_bound(std::begin(kWidthRanges), std::end(kWidthRanges), c,
+                                               [](const WidthRange& r, char32_t x) { return r.last < x; });
+    if (range == std::end(kWidthRanges) || range->first > c) return std::nullopt;
+    width += range->width;
+  }
+  return width;
+}
+
+// make() builds a box from text, or throws std::invalid_argument: it must throw exactly when
+// the text is not acceptable, and a box it makes measures the table's width where the table
+// knows it. Gives the box, or null when refused.
+template <class Make>
+std::unique_ptr<TextBox> refusedOrMade(const std::string& text, Make make) {
+  std::unique_ptr<TextBox> box;
+  try {
+    box = make();
+  } catch (const std::invalid_argument&) {
+    check(!acceptable(text));
+    return nullptr;
+  }
+  check(acceptable(text));
+  std::size_t height = 0;
+  const std::size_t width = box->measure(&height);
+  check(height == 1 && width <= text.size());
+  if (const std::optional<std::size_t> expected = tableWidth(text)) check(width == *expected);
+  return box;
 }
 
 struct Built {
@@ -64,7 +153,7 @@ private:
   void step() {
     switch (input_.byte() % 9) {
       case 0:
-        push(leaf(), 1);
+        if (std::unique_ptr<TextBox> made = leaf()) push(std::move(made), 1);
         break;
       case 1:
         push(std::make_unique<TextBox>(nullptr, input_.byte()), 1);
@@ -72,7 +161,10 @@ private:
       case 2: {  // a box with a text, holding the top few boxes
         const std::string boxText = text();
         const unsigned flags = input_.byte();
-        group(std::make_unique<TextBox>(boxText.c_str(), flags), input_.byte());
+        const std::uint8_t count = input_.byte();
+        if (std::unique_ptr<TextBox> box =
+                refusedOrMade(boxText, [&] { return std::make_unique<TextBox>(boxText.c_str(), flags); }))
+          group(std::move(box), count);
         break;
       }
       case 3:  // prepend the top onto the box below it
@@ -102,24 +194,39 @@ private:
     }
   }
 
-  // Any bytes but NUL, which would end the text early, and the line feed, so that a line feed
-  // in the rendering can only be a line's end.
-  // Printable ASCII, and characters of UTF-8 of no, one and two columns; control characters,
-  // which a box refuses, become 'x'.
+  // Texts of every kind a caller may pass: printable ASCII; code points whose width the table
+  // knows; any code point at all (surrogates, unassigned and private ones included); the
+  // pieces of emoji sequences (joiners, U+FE0F, skin tones, regional indicators, keycaps);
+  // control characters and raw bytes, most of them no valid UTF-8. NUL, which would end the
+  // text early, becomes 'x'. A text a box refuses is checked for being one it should refuse.
   std::string text() {
-    static constexpr const char* kOthers[] = {"\xC3\xA9", "\xE2\x86\x92", "\xE6\xBC\xA2", "\xCC\x81"};
+    static constexpr char32_t kEmojiPieces[] = {0x200D,  0xFE0F, 0x1F3FB, 0x1F3FF, 0x1F1E6, 0x1F1FF, 0x1F600,
+                                                0x1F468, 0x2764, 0x20E3,  '1',     '#',     0x1F44D, 0x1F9D1};
     std::string text;
     for (std::size_t length = input_.byte() % 24; length > 0; --length) {
       const std::uint8_t b = input_.byte();
-      if (b >= 0x80)
-        text += kOthers[b % 4];
-      else
-        text += b < 0x20 || b == 0x7F ? 'x' : static_cast<char>(b);
+      if (b < 0x80) {
+        text += b == 0 ? 'x' : static_cast<char>(b);
+      } else if (b < 0xC0) {
+        const WidthRange& range = kWidthRanges[input_.integer<std::uint16_t>() % std::size(kWidthRanges)];
+        appendUtf8(text, range.first + input_.integer<std::uint16_t>() % (range.last - range.first + 1));
+      } else if (b < 0xD0) {
+        appendUtf8(text, input_.integer<std::uint32_t>() % 0x110000);
+      } else if (b < 0xF0) {
+        appendUtf8(text, kEmojiPieces[b % std::size(kEmojiPieces)]);
+      } else {
+        const std::uint8_t raw = input_.byte();
+        text += static_cast<char>(raw == 0 ? 0xFF : raw);
+      }
     }
     return text;
   }
 
-  std::unique_ptr<TextBox> leaf() { return std::make_unique<TextBox>(text().c_str()); }
+  // A leaf of text(), or none when the box refuses the text.
+  std::unique_ptr<TextBox> leaf() {
+    const std::string leafText = text();
+    return refusedOrMade(leafText, [&] { return std::make_unique<TextBox>(leafText.c_str()); });
+  }
 
   void push(std::unique_ptr<TextBox> box, std::size_t depth) {
     ++boxes_;
@@ -219,7 +326,11 @@ void checkRendering(const TextBox& box, std::size_t depth) {
   std::size_t lines = 0;
   for (std::size_t start = 0; start < total; ++lines) {
     const std::size_t end = rendering.find('\n', start);
-    check(end != std::string_view::npos && displayWidth(rendering.substr(start, end - start)) == width);
+    check(end != std::string_view::npos);
+    // Where the table knows every character of the line. (Elsewhere texts of two boxes side by
+    // side may join into one cluster, a flag of two regional indicators say, of another width.)
+    if (const std::optional<std::size_t> known = tableWidth(rendering.substr(start, end - start)))
+      check(*known == width);
     start = end + 1;
   }
   check(lines == height);
@@ -241,49 +352,12 @@ void checkRendering(const TextBox& box, std::size_t depth) {
                     [](char c) { return c == '#'; }));
 }
 
-// Whether a box takes text, by a check of this file's own: every character one of the
-// well-formed byte sequences of the Unicode standard (its table 3-7, a row for each range of
-// first bytes), and none a control character (C0, DEL, C1).
-bool acceptable(std::string_view text) {
-  struct Row {
-    unsigned char first, last;            // of the first byte
-    unsigned char secondLow, secondHigh;  // the second byte's range; the others are 80..BF
-    std::size_t length;
-  };
-  static constexpr Row rows[] = {
-      {0x20, 0x7E, 0, 0, 1},       {0xC2, 0xC2, 0xA0, 0xBF, 2}, {0xC3, 0xDF, 0x80, 0xBF, 2},
-      {0xE0, 0xE0, 0xA0, 0xBF, 3}, {0xE1, 0xEC, 0x80, 0xBF, 3}, {0xED, 0xED, 0x80, 0x9F, 3},
-      {0xEE, 0xEF, 0x80, 0xBF, 3}, {0xF0, 0xF0, 0x90, 0xBF, 4}, {0xF1, 0xF3, 0x80, 0xBF, 4},
-      {0xF4, 0xF4, 0x80, 0x8F, 4},
-  };
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  for (std::size_t i = 0; i < text.size();) {
-    const Row* row = std::find_if(std::begin(rows), std::end(rows),
-                                  [&](const Row& r) { return byte(i) >= r.first && byte(i) <= r.last; });
-    if (row == std::end(rows) || i + row->length > text.size()) return false;
-    for (std::size_t k = 1; k < row->length; ++k) {
-      const unsigned char low = k == 1 ? row->secondLow : 0x80;
-      const unsigned char high = k == 1 ? row->secondHigh : 0xBF;
-      if (byte(i + k) < low || byte(i + k) > high) return false;
-    }
-    i += row->length;
-  }
-  return true;
-}
-
 // The input's first bytes as one text, up to a NUL: a box is made from it exactly when it is
-// acceptable, and then measures no wider than its bytes.
+// acceptable, and then measures as the table says where it knows the text.
 void checkRawText(const std::uint8_t* data, std::size_t size) {
   const std::size_t length = std::find(data, data + std::min<std::size_t>(size, 64), 0) - data;
   const std::string text(reinterpret_cast<const char*>(data), length);
-  bool taken = false;
-  try {
-    const TextBox leaf(text.c_str());
-    taken = true;
-    check(leaf.measure() <= text.size());
-  } catch (const std::invalid_argument&) {
-  }
-  check(taken == acceptable(text));
+  refusedOrMade(text, [&] { return std::make_unique<TextBox>(text.c_str()); });
 }
 
 }  // namespace
