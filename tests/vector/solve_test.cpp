@@ -356,6 +356,48 @@ TYPED_TEST(RoundingSolve, ScaledSingularAndNearlySingularSystems) {
   }
 }
 
+// Singular but for rounding, where the rounding outgrows any fixed multiple of the largest
+// entry: two equal rows, and a small pivot whose row has large entries carrying the rounding of
+// the column before it into the last one. Over bcd the last candidate is 3.7e-15, more than
+// twice 4 epsilon times the largest entry.
+TEST(RoundingSolve, RoundingCarriedByASmallPivotsRowIsNoPivot) {
+  const bcd eight(8.0L, 0);
+  const Matrix<bcd, 4, 4> a{{bcd::fromParts(false, 16, -1), bcd::fromParts(true, 15, -2),
+                             bcd::fromParts(true, 6375, -3), bcd::fromParts(true, 145, -1)},
+                            {eight, -bcd(1.0L, 0), -bcd(35.0L, 0), bcd()},
+                            {-eight, -eight, -eight, -eight},
+                            {-eight, -eight, -eight, -eight}};
+  EXPECT_EQ(solve(a, Ket<bcd, 4>(-eight)).failure(), Failure::singular);
+  EXPECT_EQ(ordavine::inverse(a).failure(), Failure::singular);
+  EXPECT_EQ(rank(a), 3);
+}
+
+// The Hilbert matrices over double: their last pivots fall with the order toward what rounding
+// leaves. Orders 9 and 10 (condition numbers 5e11 and 2e13) solve, to the digits their condition
+// leaves; from order 11 (5e14) the last pivot is no larger than the rounding that made it.
+template <int N>
+void expectHilbertOverDouble(bool solves) {
+  Matrix<double, N, N> h;
+  for (int i = 0; i < N; ++i)
+    for (int j = 0; j < N; ++j) h[i][j] = 1.0 / (i + j + 1);
+  const Ket<double, N> ones(1.0);
+  const auto x = solve(h, ones);
+  EXPECT_EQ(x.has_value(), solves) << "order " << N;
+  EXPECT_EQ(ordavine::inverse(h).has_value(), solves) << "order " << N;
+  EXPECT_EQ(rank(h) == N, solves) << "order " << N;
+  if (x) {
+    const Ket<double, N> residual = h * *x - ones;
+    for (const double r : residual) EXPECT_LT(std::fabs(r), 1e-6) << "order " << N;
+  }
+}
+
+TEST(RoundingSolve, HilbertMatricesSolveWhileTheirPivotsStandAboveTheRounding) {
+  expectHilbertOverDouble<9>(true);
+  expectHilbertOverDouble<10>(true);
+  expectHilbertOverDouble<11>(false);
+  expectHilbertOverDouble<12>(false);
+}
+
 // The rank of a wide matrix: the second row is three times the first, exactly or but for
 // rounding; the third column then adds nothing either.
 TYPED_TEST(RoundingSolve, RankOfARectangularMatrix) {

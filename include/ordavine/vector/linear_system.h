@@ -8,6 +8,7 @@
 #include <ordavine/element_traits.h>
 #include <ordavine/vector/arithmetic.h>
 
+#include <algorithm>
 #include <concepts>
 #include <type_traits>
 #include <utility>
@@ -24,7 +25,83 @@ struct ExactZero {};
 template <class M>
 struct ZeroAtOrBelow {
   M bound;
+  // With the default tolerance, the type's epsilon, from which RoundingErrors bounds what the
+  // elimination's own rounding leaves in a column; 0 when the caller gave the tolerance, which
+  // then decides alone.
+  M epsilon = 0;
 };
+
+// What the rounding of an elimination under ZeroAtOrBelow can have left in each column of the
+// rows below its pivots, so that a candidate no larger counts as zero. a's entries are taken as
+// exact. A step whose pivot row, scaled to one at the pivot, is u adds to column j the error of
+// the pivot column carried by u_j, and the rounding of its product and difference, of the size
+// of the column's largest entry in a or of the pivot row's entry. A singular matrix leaves
+// candidates of about that size where the exact ones are zero; where a small pivot's row has
+// large entries, they carry the error on, beyond any fixed multiple of a's largest entry. W is
+// the width of a row.
+template <class M, int W>
+class RoundingErrors {
+public:
+  explicit RoundingErrors(const ZeroAtOrBelow<M>& rule) : rule_(rule) {}
+
+  // The rule for the candidates of column k. The bound adds up every step's worst case; rounding
+  // errors of n steps are rarely all of one sign and size, so a candidate counts as zero at or
+  // below the n-th part of it.
+  ZeroAtOrBelow<M> ruleFor(const ZeroAtOrBelow<M>& /*rule*/, int k) const {
+    return {std::max(rule_.bound, error_[k] / static_cast<M>(n_))};
+  }
+
+  // The pivot chosen, before its row is scaled.
+  template <class T>
+  void pivot(const T& candidate) {
+    pivot_ = detail::magnitude(candidate);
+  }
+
+  // The largest magnitude of each of the first n columns of the m rows.
+  template <class Row>
+  void start(const Row* rows, int m, int n) {
+    n_ = std::min(m, n);
+    if (rule_.epsilon == 0) return;  // the caller's tolerance decides alone
+    for (int i = 0; i < m; ++i)
+      for (int j = 0; j < n; ++j) largest_[j] = std::max(largest_[j], detail::magnitude(rows[i][j]));
+  }
+
+  // After the step at column k, whose pivot row is now u, for the columns after k up to n - 1.
+  template <class Row>
+  void step(const Row& u, int k, int n) {
+    for (int j = k + 1; j < n; ++j) {
+      const M entry = detail::magnitude(u[j]);
+      error_[j] += error_[k] * entry + rule_.epsilon * (largest_[j] + pivot_ * entry);
+    }
+  }
+
+private:
+  ZeroAtOrBelow<M> rule_;
+  M pivot_ = 0;
+  int n_ = 1;
+  M error_[W] = {};
+  M largest_[W] = {};
+};
+
+// No such bound under b / a's rule.
+struct NoRoundingErrors {
+  static const ExactZero& ruleFor(const ExactZero& rule, int /*k*/) { return rule; }
+  template <class T>
+  static void pivot(const T& /*candidate*/) {}
+  template <class Row>
+  static void start(const Row* /*rows*/, int /*m*/, int /*n*/) {}
+  template <class Row>
+  static void step(const Row& /*u*/, int /*k*/, int /*n*/) {}
+};
+
+template <int W>
+NoRoundingErrors roundingErrorsFor(const ExactZero& /*rule*/) {
+  return {};
+}
+template <int W, class M>
+RoundingErrors<M, W> roundingErrorsFor(const ZeroAtOrBelow<M>& rule) {
+  return RoundingErrors<M, W>(rule);
+}
 
 template <class T, int N, class X, class Rule = ExactZero>
   requires FieldElement<T>
@@ -113,6 +190,12 @@ struct ArrayRow {
   T* elements;
   T& operator[](int k) const { return elements[k]; }
 };
+
+// The number of elements of a row the elimination works on: a Bra's, or an array row's.
+template <class Row>
+constexpr int widthOf = Row::size;
+template <class T, int C>
+constexpr int widthOf<ArrayRow<T, C>> = C;
 
 // The two row operations, row = t * row and row = row - t * pivotRow, with the same products
 // and differences in the same order as the Vector arithmetic forms them. A row of T's is
@@ -211,9 +294,11 @@ void clearBelow(Row* rows, int p, int k, int n, T& t, X*... x) {
 // of an ArraySystem, which hold their right-hand sides.
 template <class T, class Row, class Rule, class... X>
 int reduceRows(Row* rows, T& t, int n, const Rule& rule, X*... x) {
+  auto errors = roundingErrorsFor<widthOf<Row>>(rule);
+  errors.start(rows, n, n);
   int pivots = 0;
   for (int p = 0; p < n; ++p) {
-    const int r = choosePivot(rows, p, p, n, t, rule);
+    const int r = choosePivot(rows, p, p, n, t, errors.ruleFor(rule, p));
     if (r == n) break;
     if (r != p) {
       // Rows, and right-hand sides that are rows, are exchanged through their handles: no
@@ -222,7 +307,9 @@ int reduceRows(Row* rows, T& t, int n, const Rule& rule, X*... x) {
       swap(rows[p], rows[r]);
       (swap(x[p], x[r]), ...);
     }
+    errors.pivot(rows[p][p]);
     clearBelow(rows, p, p, n, t, x...);
+    errors.step(rows[p], p, n);
     pivots = p + 1;
   }
   // Row 0 is the top row: its column needs no backward step.

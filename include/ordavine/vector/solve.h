@@ -17,6 +17,10 @@
 // magnitude is at or below a tolerance times the largest magnitude among a's entries: rounding
 // leaves pivots that small where the exact ones are zero, and dividing by one swamps the
 // value. The tolerance is min(R, C) times the type's epsilon unless the call gives its own.
+// Without a tolerance of the caller's, a candidate also counts as zero where it is no larger
+// than the rounding the elimination itself can have left in its column (RoundingErrors): a
+// small pivot whose row has large entries carries that rounding on, past any fixed multiple of
+// the largest entry.
 //
 // The element type must be a FieldElement: over the integer types / truncates, and an
 // elimination gives wrong values.
@@ -59,7 +63,8 @@ auto zeroRuleOver(const Rows& rows, std::optional<Tolerance> tolerance) {
     M largest(0);
     for (const auto& row : rows)
       for (int j = 0; j < C; ++j) largest = std::max(largest, detail::magnitude(row[j]));
-    return ZeroAtOrBelow<M>{relative * largest};
+    if (tolerance) return ZeroAtOrBelow<M>{relative * largest};
+    return ZeroAtOrBelow<M>{relative * largest, static_cast<M>(ElementTraits<T>::epsilon)};
   }
 }
 
@@ -151,16 +156,20 @@ Result<int> rankChecked(const Ket<Bra<T, C>, R>& a, std::optional<Tolerance> tol
   return checkedCall(
       [&]() -> Result<int> {
         const auto rule = zeroRule(a, tolerance);
+        auto errors = roundingErrorsFor<C>(rule);
         Ket<Bra<T, C>, R> copy = a;
         Bra<T, C>* rows = copy.write();
+        errors.start(rows, R, C);
         T t;
         int pivots = 0;
         for (int k = 0; k < C && pivots < R; ++k) {
-          const int r = choosePivot(rows, k, pivots, R, t, rule);
+          const int r = choosePivot(rows, k, pivots, R, t, errors.ruleFor(rule, k));
           if (r == R) continue;
           using std::swap;
           if (r != pivots) swap(rows[pivots], rows[r]);
+          errors.pivot(rows[pivots][k]);
           clearBelow(rows, pivots, k, R, t);
+          errors.step(rows[pivots], k, C);
           ++pivots;
         }
         return pivots;
