@@ -27,7 +27,11 @@ int build, makeFilled, ElementOf, SameKind, KindHolding, StoredAs, StoredProduct
 // The elimination, its checks, and the element facts as they are read.
 int gaussJordan, eliminate, choosePivot, clearBelow, ExactZero, ZeroAtOrBelow, checkedCall, solve_detail,
     determinant_detail, LargestPivot, RoundingPivot, MagnitudeOf, isExact, commutes, dividesAsField,
-    finiteElement, PivotTraits, CommutativeProduct, FieldDivision;
+    finiteElement, PivotTraits, CommutativeProduct, FieldDivision, reduceRows, scaleRow, subtractMultiple,
+    RowOf, ArraySystem, ArrayRow, EliminatesInArrays, EntriesOf, columnsOf, widthOf, RoundingErrors,
+    NoRoundingErrors, roundingErrorsFor, zeroRuleOver, zeroRule, allFinite, solveInArrays, watchingOverflow,
+    mayWrap, subtractScaledElementsApart, solvedOverIntegers, solveOverIntegers, IntegerSteps,
+    solveFractionFree, IntegerSolution, RightHandSide;
 // The wide integers, the x87 format and the fractions' arithmetic.
 int UInt128, BigUnsigned, multiplyWide, multiplyWidePortable, bitWidth, shiftLeft, shiftRight, x87, powersOf,
     powersOfFive, powersOfTen, decimalDigits, divideShifted, ShiftedQuotient, largestSmallFiveExponent,

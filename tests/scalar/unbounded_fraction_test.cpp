@@ -4,6 +4,7 @@
 #include <ordavine/scalar/fraction.h>
 #include <ordavine/scalar/multiprecision_numbers.h>
 #include <ordavine/scalar/scalar_text.h>
+#include <ordavine/vector/solve.h>
 #include <ordavine/vector/stream.h>
 #include <ordavine/vector/to_text.h>
 
@@ -202,6 +203,16 @@ TEST(UnboundedInteger, StatesWhatAFractionNeeds) {
   const Fraction<WithStatedGcd> x(WithStatedGcd(-6), WithStatedGcd(-4));
   EXPECT_EQ(toText(x), "3/2\n");
   EXPECT_EQ(toText(x * x + x - x / Fraction<WithStatedGcd>(4)), "27/8\n");
+  // solve and inverse solve its systems over the integers with that gcd too.
+  using F = Fraction<WithStatedGcd>;
+  const Matrix<F, 2, 2> a{{F(2), F(1)}, {F(1), F(3)}};
+  const Ket<F, 2> b{F(1), F(2)};
+  const auto solved = solve(a, b);
+  ASSERT_TRUE(solved.has_value());
+  EXPECT_EQ(toText(*solved), toText(b / a));
+  EXPECT_EQ(toText(*solved),
+            toText(Ket<F, 2>{F(WithStatedGcd(1), WithStatedGcd(5)), F(WithStatedGcd(3), WithStatedGcd(5))}));
+  EXPECT_TRUE(ordavine::inverse(a).has_value());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <bit>
 #include <cmath>
+#include <complex>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -180,6 +181,30 @@ TEST(EliminationInArrays, GivesTheBitsOfTheEliminationOverRowBlocks) {
     EXPECT_EQ(outcomeOf(solve(a, b, Tolerance{1e-3})), outcomeOf(solve(boxedA, boxedB, Tolerance{1e-3})));
     EXPECT_EQ(outcomeOf(inverse(a)), outcomeOf(inverse(boxedA)));
     EXPECT_EQ(outcomeOf(inverse(a, Tolerance{0})), outcomeOf(inverse(boxedA, Tolerance{0})));
+  }
+}
+
+// A right-hand side of another element type keeps its own arithmetic: over complex entries,
+// each part of the solution is the solution of that part, as the elimination over the rows'
+// blocks gives it.
+TEST(EliminationInArrays, ARightHandSideOfAnotherTypeKeepsItsArithmetic) {
+  for (const System& s : systems()) {
+    SCOPED_TRACE(s.name);
+    const auto a = matrixOf<double>(s);
+    const auto re = columnOf<double>(s);
+    Ket<std::complex<double>, n> z;
+    Ket<double, n> im;
+    for (int i = 0; i < n; ++i) {
+      im[i] = re[i] * 0.5 - 1;
+      z[i] = {re[i], im[i]};
+    }
+    const Ket<std::complex<double>, n> x = z / a;
+    const Ket<double, n> xr = re / a, xi = im / a;
+    for (int i = 0; i < n; ++i) {
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(x[i].real()), std::bit_cast<std::uint64_t>(xr[i])) << i;
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(x[i].imag()), std::bit_cast<std::uint64_t>(xi[i])) << i;
+    }
+    EXPECT_EQ(solve(a, z).has_value(), solve(a, re).has_value());
   }
 }
 

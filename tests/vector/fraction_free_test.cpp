@@ -198,6 +198,30 @@ TEST(FractionFreeFallback, ADeterminantWithoutAMagnitude) {
   clearOverflow();
 }
 
+// diag(-1, 65536, -32768) over 32-bit fractions: the second step's exact division is the most
+// negative int over the first pivot, -1, the one quotient that does not fit.
+TEST(FractionFreeFallback, TheMostNegativeValueOverMinusOne) {
+  const long long entries[3][3][2] = {
+      {{-1, 1}, {0, 1}, {0, 1}}, {{0, 1}, {65536, 1}, {0, 1}}, {{0, 1}, {0, 1}, {-32768, 1}}};
+  expectAsDivision<int>(fractionsOf<int>(entries), IntegerSolution::wrapped);
+  clearOverflow();
+}
+
+// A right-hand side whose entries are matrices is no system over the integers: it is solved by
+// the elimination of b / a, with its value.
+TEST(FractionFreeFallback, AColumnOfMatricesIsSolvedAsDivisionSolvesIt) {
+  using F = Fraction<int>;
+  using M = Matrix<F, 2, 2>;
+  const Matrix<F, 2, 2> a{{F(2), F(1)}, {F(1), F(3)}};
+  const Ket<M, 2> b{M{{F(1), F(2)}, {F(3), F(4)}}, M{{F(0), F(1, 2)}, {F(-1), F(5)}}};
+  const auto x = solve(a, b);
+  ASSERT_TRUE(x.has_value());
+  const Ket<M, 2> expected = b / a;
+  for (int i = 0; i < 2; ++i)
+    for (int r = 0; r < 2; ++r)
+      for (int c = 0; c < 2; ++c) EXPECT_EQ((*x)[i][r][c], expected[i][r][c]) << i << r << c;
+}
+
 // Random 4 x 4 matrices of 64-bit fractions n/d, |n| and d at most 30, inverted over the
 // integers where those do not wrap, which is seldom for such denominators: the inverse b / a gives wherever
 // its elimination does not wrap, and otherwise one that a check in 128-bit fractions confirms, or overflow.

@@ -49,8 +49,8 @@ struct IntegerSteps {
     return true;
   }
   static I greatestDivisor(const I& a, const I& b) {
-    // An unbounded type's own gcd, found beside it.
-    return I(gcd(a, b));
+    // An unbounded type's own gcd: stated in its traits, or found beside it.
+    return Unbounded<I>::gcd(a, b);
   }
   static bool hasMagnitude(const I& /*unused*/) { return true; }
 };

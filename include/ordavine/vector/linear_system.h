@@ -110,6 +110,13 @@ int gaussJordan(X* x, Bra<T, N>* rows, T& t, int n, const Rule& rule = {});
 template <class T, int N, int K>
 struct ArraySystem;
 
+// Whether the entries X of a right-hand side are T's, or rows of T's: what an ArraySystem holds
+// beside a's rows, and what a system of fractions solved over the integers takes. Any other
+// right-hand side (of another element type, or of matrices) keeps its own arithmetic in the
+// elimination on the rows' blocks.
+template <class X, class T>
+concept EntriesOf = std::same_as<X, T> || (RowKind<X> && std::same_as<ElementOf<X>, T>);
+
 // Whether an elimination over T with K right-hand-side columns (1 for a column of single
 // entries) may run on arrays of its own on the stack instead of on copies of the rows' blocks:
 // T is a plain number that rounds, copied as bytes, and the arrays are small. The operations
@@ -140,7 +147,7 @@ template <class X, class T, int N, class Rule = ExactZero>
   requires FieldElement<T>
 int eliminate(Ket<X, N>& x, Ket<Bra<T, N>, N> a, const Rule& rule = {}) {
   T t;
-  if constexpr (EliminatesInArrays<T, N, columnsOf<X>()>) {
+  if constexpr (EntriesOf<X, T> && EliminatesInArrays<T, N, columnsOf<X>()>) {
     ArraySystem<T, N, columnsOf<X>()> system(a, x);
     const int pivots = system.reduce(t, rule);
     x = system.template solution<X>();

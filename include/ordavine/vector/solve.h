@@ -118,13 +118,13 @@ Result<Ket<X, N>> solveInArrays(ArraySystem<T, N, K>& system, std::optional<Tole
 template <class X, class T, int N>
 Result<Ket<X, N>> solveChecked(const Ket<Bra<T, N>, N>& a, const Ket<X, N>& b,
                                std::optional<Tolerance> tolerance) {
-  if constexpr (EliminatesInArrays<T, N, columnsOf<X>()>) {
+  if constexpr (EntriesOf<X, T> && EliminatesInArrays<T, N, columnsOf<X>()>) {
     ArraySystem<T, N, columnsOf<X>()> system(a, b);
     return solveInArrays<X>(system, tolerance);
   } else {
     return checkedCall(
         [&]() -> Result<Ket<X, N>> {
-          if constexpr (FractionType<T>) {
+          if constexpr (FractionType<T> && EntriesOf<X, T>) {
             if (auto solved = solvedOverIntegers(a, b)) return *std::move(solved);
           }
           Ket<X, N> x = b;
