@@ -4,6 +4,7 @@
 // whose value is not finite.
 
 #include <ordavine/scalar/wrapping.h>
+#include <ordavine/vector/build.h>
 #include <ordavine/vector/finite.h>
 #include <ordavine/vector/result.h>
 
@@ -11,18 +12,6 @@
 #include <concepts>
 
 namespace ordavine::detail {
-
-// The numbers a Vector kind holds at the bottom of its nesting; a number itself.
-template <class V>
-struct InnermostOf {
-  using type = V;
-};
-template <VectorKind V>
-struct InnermostOf<V> {
-  using type = typename InnermostOf<typename V::ElementType>::type;
-};
-template <class V>
-using Innermost = typename InnermostOf<V>::type;
 
 // Whether arithmetic over T may wrap and raise the overflow flag. The language's floating-point
 // numbers, and complex numbers of them, round instead and never touch it.
@@ -54,7 +43,7 @@ auto watchingOverflow(Compute compute) -> decltype(compute()) {
 template <class Compute, class... Operands>
 auto checkedCall(Compute compute, const Operands&... operands) -> decltype(compute()) {
   if (!(ordavine::isFinite(operands) && ...)) return Failure::notFinite;
-  return watchingOverflow<Innermost<Operands>...>([&]() -> decltype(compute()) {
+  return watchingOverflow<ScalarOf<Operands>...>([&]() -> decltype(compute()) {
     auto result = compute();
     if (result && !ordavine::isFinite(*result)) return Failure::notFinite;
     return result;
