@@ -25,12 +25,10 @@ struct ExactZero {};
 template <class M>
 struct ZeroAtOrBelow {
   M bound;
-  // With the default tolerance: the type's epsilon, from which RoundingErrors bounds what the
-  // elimination's own rounding leaves in a column, and the relative tolerance, whose bound
-  // RoundingErrors sets from the magnitudes it scans. 0 when the caller gave the tolerance,
-  // whose bound then decides alone.
+  // With the default tolerance, the type's epsilon, from which RoundingErrors bounds what the
+  // elimination's own rounding leaves in a column; 0 when the caller gave the tolerance, which
+  // then decides alone.
   M epsilon = 0;
-  M relative = 0;
 };
 
 // What the rounding of an elimination under ZeroAtOrBelow can have left in each column of the
@@ -59,15 +57,13 @@ public:
     pivot_ = detail::magnitude(candidate);
   }
 
-  // The largest magnitude of each of the first n columns of the m rows, and with it the bound of
-  // the default tolerance.
+  // The largest magnitude of each of the first n columns of the m rows.
   template <class Row>
   void start(const Row* rows, int m, int n) {
     n_ = std::min(m, n);
     if (rule_.epsilon == 0) return;  // the caller's tolerance decides alone
     for (int i = 0; i < m; ++i)
       for (int j = 0; j < n; ++j) largest_[j] = std::max(largest_[j], detail::magnitude(rows[i][j]));
-    rule_.bound = rule_.relative * *std::max_element(largest_, largest_ + n);
   }
 
   // After the step at column k, whose pivot row is now u, for the columns after k up to n - 1.

@@ -60,12 +60,11 @@ auto zeroRuleOver(const Rows& rows, std::optional<Tolerance> tolerance) {
     using M = MagnitudeOf<T>;
     const M relative = tolerance ? static_cast<M>(tolerance->relative)
                                  : static_cast<M>(std::min(R, C)) * static_cast<M>(ElementTraits<T>::epsilon);
-    // With the default tolerance the elimination scans the magnitudes itself (RoundingErrors).
-    if (!tolerance) return ZeroAtOrBelow<M>{M(0), static_cast<M>(ElementTraits<T>::epsilon), relative};
     M largest(0);
     for (const auto& row : rows)
       for (int j = 0; j < C; ++j) largest = std::max(largest, detail::magnitude(row[j]));
-    return ZeroAtOrBelow<M>{relative * largest};
+    if (tolerance) return ZeroAtOrBelow<M>{relative * largest};
+    return ZeroAtOrBelow<M>{relative * largest, static_cast<M>(ElementTraits<T>::epsilon)};
   }
 }
 
