@@ -18,6 +18,7 @@
 #include <ordavine/scalar/scalar_text.h>
 #include <ordavine/textlayout/text_box.h>
 
+#include "fuzz_check.h"
 #include "fuzz_input.h"
 
 #include <algorithm>
@@ -36,13 +37,6 @@
 using namespace ordavine;
 
 namespace {
-
-// Aborts, naming the line of the check that failed, so that a finding says what it broke.
-void check(bool condition, unsigned line = __builtin_LINE()) {
-  if (condition) return;
-  std::fprintf(stderr, "check failed: %s:%u\n", __FILE__, line);
-  std::abort();
-}
 
 // A nonnegative integer as 32-bit limbs, least significant first.
 class Exact {
@@ -184,11 +178,10 @@ void checkRounding(long double x, int places, const bcd& r) {
     units *= 10;
   }
   // Half away from zero: (units - 1/2) × 10^unit <= |x| < (units + 1/2) × 10^unit; or, where
-  // rounding up would leave the range (units + 1 converting to infinity), down:
-  // units × 10^unit <= |x|.
+  // rounding up would leave the range (units + 1 converting to infinity), down.
   check(compare(halfStep(units - 1, 1, unit), magnitude) <= 0);
   if (compare(magnitude, halfStep(units, 1, unit)) >= 0) {
-    check(compare({units, unit, unit}, magnitude) <= 0 && units + 1 < kTen18);
+    check(units + 1 < kTen18);
     check(bcd::fromParts(false, units + 1, unit).toExtended().isInfinite());
   }
 }

@@ -21,6 +21,7 @@
 #include <ordavine/vector/matrix_functions.h>
 #include <ordavine/vector/solve.h>
 
+#include "fuzz_check.h"
 #include "fuzz_input.h"
 
 #include <algorithm>
@@ -41,13 +42,6 @@ namespace {
 using F = Fraction<Long>;
 using M = Matrix<F, 2, 2>;
 __extension__ typedef __int128 Wide;
-
-// Aborts, naming the line of the check that failed, so that a finding says what it broke.
-void check(bool condition, unsigned line = __builtin_LINE()) {
-  if (condition) return;
-  std::fprintf(stderr, "check failed: %s:%u\n", __FILE__, line);
-  std::abort();
-}
 
 Wide wideGcd(Wide a, Wide b) {
   if (a < 0) a = -a;

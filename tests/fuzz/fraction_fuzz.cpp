@@ -10,6 +10,7 @@
 #include <ordavine/scalar/fraction.h>
 #include <ordavine/scalar/wrapping.h>
 
+#include "fuzz_check.h"
 #include "fuzz_input.h"
 
 #include <compare>
@@ -25,13 +26,6 @@ using namespace ordavine;
 namespace {
 
 __extension__ typedef __int128 Wide;
-
-// Aborts, naming the line of the check that failed, so that a finding says what it broke.
-void check(bool condition, unsigned line = __builtin_LINE()) {
-  if (condition) return;
-  std::fprintf(stderr, "check failed: %s:%u\n", __FILE__, line);
-  std::abort();
-}
 
 Wide magnitude(Wide x) { return x < 0 ? -x : x; }
 

@@ -5,13 +5,16 @@
 // zero-size buffer gets nothing. Every text, of ASCII, of any code point, of emoji pieces, of
 // control characters and raw bytes, must be refused exactly when it is no valid UTF-8 or holds
 // a control character, and a text the table knows measures as the table says. The input's
-// first bytes are also taken as one text.
+// first bytes are also taken as one text. The table leaves out the pieces of emoji sequences
+// (their width is that of the cluster), so their widths are checked by the unit tests of
+// text_width, not here.
 //
 // The input drives a stack machine: each byte is an operation on a stack of finished boxes.
 
 #include <ordavine/textlayout/brackets.h>
 #include <ordavine/textlayout/text_box.h>
 
+#include "fuzz_check.h"
 #include "fuzz_input.h"
 #include "unicode_widths.h"
 
@@ -39,13 +42,6 @@ namespace {
 constexpr std::size_t kMaxBoxes = 1000;
 constexpr std::size_t kMaxStack = 64;
 constexpr std::size_t kMaxScratch = std::size_t{1} << 22;
-
-// Aborts, naming the line of the check that failed, so that a finding says what it broke.
-void check(bool condition, unsigned line = __builtin_LINE()) {
-  if (condition) return;
-  std::fprintf(stderr, "check failed: %s:%u\n", __FILE__, line);
-  std::abort();
-}
 
 void appendUtf8(std::string& text, char32_t c) {
   if (c < 0x80) {
